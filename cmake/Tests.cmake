@@ -1,0 +1,32 @@
+# One test executable per folder of tests/: tests/engine/<module>, tests/app/<folder>, tests/scenarios.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(test_support STATIC ${TEST_SUPPORT_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/Main.cpp)
+target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(test_support PUBLIC app engine GTest::gtest GTest::gmock)
+target_compile_definitions(test_support PUBLIC BERRYLAND_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests")
+
+function(berryland_test_folder dir name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_support)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+foreach(group engine app)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/${group}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child})
+      get_filename_component(leaf ${child} NAME)
+      berryland_test_folder(${child} test_${group}_${leaf})
+    endif()
+  endforeach()
+endforeach()
+berryland_test_folder(${CMAKE_SOURCE_DIR}/tests/scenarios test_scenarios)
