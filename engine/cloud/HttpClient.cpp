@@ -162,6 +162,14 @@ int64_t HttpClient::Get(const std::string& url, int64_t maxBytes, const Sink& si
     return t.received;
 }
 
+void HttpClient::Connect(const std::string& url, const std::atomic<bool>& cancel) const {
+    Transfer t;
+    char errors[CURL_ERROR_SIZE] = {};
+    auto easy = NewEasy(url, options_, t, errors);
+    curl_easy_setopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
+    Perform(easy.get(), url, options_, t, errors, cancel);
+}
+
 void HttpClient::Post(const std::string& url, std::string_view body, const std::string& contentType,
                       const std::atomic<bool>& cancel) const {
     Transfer t;

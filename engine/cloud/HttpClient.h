@@ -24,6 +24,8 @@ public:
     // Streams the body to `sink`, returning its length. A body longer than `maxBytes` fails (declared or
     // counted), one of exactly `maxBytes` succeeds; a body cut short of its declared length fails.
     int64_t Get(const std::string& url, int64_t maxBytes, const Sink& sink, const std::atomic<bool>& cancel) const;
+    // Only opens a connection to the URL's host (and TLS session for https), to learn it can be reached.
+    void Connect(const std::string& url, const std::atomic<bool>& cancel) const;
     void Post(const std::string& url, std::string_view body, const std::string& contentType,
               const std::atomic<bool>& cancel) const;
 
