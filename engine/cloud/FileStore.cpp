@@ -4,7 +4,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -37,42 +41,54 @@ namespace {
 
 using OnBytes = std::function<void(size_t)>;
 
-// The download target: `<path>.part`, removed unless Commit() renamed it over `path`.
+// The download target: `<path>.part`, removed unless Commit() renamed it over `path`. Chunks go straight to
+// the file; a helper thread starts the disk writes of each finished 8 MB window, so the bytes reach the disk
+// while the download goes on and the final flush has little left to wait for, without the network thread
+// ever waiting on the disk queue.
 class PartFile {
 public:
     explicit PartFile(std::filesystem::path path) : path_(std::move(path)), part_(path_) {
         part_ += ".part";
         std::error_code ec;
         if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-        file_ = std::fopen(part_.c_str(), "wbe");
-        if (!file_) throw CloudError(fmt::format("Cannot create {}", part_.string()));
-        std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
+        fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw CloudError(fmt::format("Cannot create {}", part_.string()));
     }
     ~PartFile() {
-        if (file_) std::fclose(file_);
+        StopFlusher();
+        if (fd_ >= 0) ::close(fd_);
         if (!committed_) ::unlink(part_.c_str());
     }
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
 
     void Write(const char* data, size_t n) {
-        if (std::fwrite(data, 1, n, file_) != n) throw CloudError(fmt::format("Cannot write {}", part_.string()));
-        written_ += static_cast<int64_t>(n);
-        // Start the disk writes as the bytes come, so the final flush has little left to wait for.
-        if (written_ - synced_ >= kSyncStep) {
-            if (std::fflush(file_) != 0) throw CloudError(fmt::format("Cannot write {}", part_.string()));
-            ::sync_file_range(::fileno(file_), synced_, written_ - synced_, SYNC_FILE_RANGE_WRITE);
-            synced_ = written_;
+        while (n > 0) {
+            ssize_t w = ::write(fd_, data, n);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) throw CloudError(fmt::format("Cannot write {}", part_.string()));
+            data += w;
+            n -= static_cast<size_t>(w);
+            written_ += w;
+        }
+        if (written_ - announced_ >= kSyncStep) {
+            announced_ = written_;
+            {
+                std::lock_guard lock(mutex_);
+                flushEnd_ = written_;
+            }
+            wake_.notify_one();
+            if (!flusher_.joinable()) flusher_ = std::thread([this] { Flush(); });
         }
     }
 
     void Commit(int64_t expectedSize) {
+        StopFlusher();
         if (expectedSize >= 0 && written_ != expectedSize)
             throw CloudError(fmt::format("{}: received {} bytes, expected {}", path_.string(), written_, expectedSize));
-        if (std::fflush(file_) != 0 || ::fdatasync(::fileno(file_)) != 0)
-            throw CloudError(fmt::format("Cannot flush {}", part_.string()));
-        int closed = std::fclose(file_);
-        file_ = nullptr;
+        if (::fdatasync(fd_) != 0) throw CloudError(fmt::format("Cannot flush {}", part_.string()));
+        int closed = ::close(fd_);
+        fd_ = -1;
         if (closed != 0) throw CloudError(fmt::format("Cannot write {}", part_.string()));
         if (::rename(part_.c_str(), path_.c_str()) != 0)
             throw CloudError(fmt::format("Cannot rename {} to {}", part_.string(), path_.string()));
@@ -80,13 +96,41 @@ public:
     }
 
 private:
+    void Flush() {
+        int64_t done = 0;
+        for (;;) {
+            int64_t end;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || flushEnd_ > done; });
+                if (flushEnd_ <= done) return;
+                end = flushEnd_;
+            }
+            ::sync_file_range(fd_, done, end - done, SYNC_FILE_RANGE_WRITE);
+            done = end;
+        }
+    }
+    void StopFlusher() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (flusher_.joinable()) flusher_.join();
+    }
+
     static constexpr int64_t kSyncStep = 8 << 20;
     std::filesystem::path path_;
     std::filesystem::path part_;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     int64_t written_ = 0;
-    int64_t synced_ = 0;
+    int64_t announced_ = 0;
     bool committed_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int64_t flushEnd_ = 0;
+    bool stopping_ = false;
+    std::thread flusher_;
 };
 
 template <typename T>
