@@ -3,8 +3,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
 }
 
 #include <fmt/format.h>
@@ -13,8 +11,8 @@ extern "C" {
 #include <system_error>
 #include <vector>
 
-#include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioLoadError.h"
+#include "engine/audio/PcmConverter.h"
 
 namespace engine {
 namespace {
@@ -31,9 +29,6 @@ struct FormatCloser {
 struct CodecFreer {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
-struct SwrFreer {
-    void operator()(SwrContext* c) const { swr_free(&c); }
-};
 struct PacketFreer {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
@@ -44,49 +39,6 @@ struct FrameFreer {
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& why) {
     throw AudioLoadError(fmt::format("Cannot load sound '{}': {}", file.string(), why));
 }
-
-// Set up from the first decoded frame: some decoders only know their real layout and rate by then.
-class Converter {
-public:
-    Converter(const std::filesystem::path& file, const AVFrame& first) : file_(file) {
-        AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
-        AVChannelLayout in{};
-        if (first.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || first.ch_layout.nb_channels <= 0) {
-            av_channel_layout_default(&in, first.ch_layout.nb_channels > 0 ? first.ch_layout.nb_channels : 1);
-        } else {
-            av_channel_layout_copy(&in, &first.ch_layout);
-        }
-        SwrContext* raw = nullptr;
-        int rc = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_FLT, AudioFormat::SampleRate, &in,
-                                     static_cast<AVSampleFormat>(first.format), first.sample_rate, 0, nullptr);
-        const bool mono = in.nb_channels == 1;
-        av_channel_layout_uninit(&in);
-        swr_.reset(raw);
-        // A mono sound plays at full level on both sides, not 3 dB down as a centre channel would.
-        static constexpr double MonoToStereo[2] = {1.0, 1.0};
-        if (rc >= 0 && mono) rc = swr_set_matrix(swr_.get(), MonoToStereo, 1);
-        if (rc < 0 || (rc = swr_init(swr_.get())) < 0) Fail(file_, "cannot convert its samples: " + AvError(rc));
-    }
-
-    // Appends the converted frame (or, with nullptr, what the resampler still holds) to `out`.
-    void Convert(const AVFrame* frame, std::vector<float>& out) {
-        int inSamples = frame ? frame->nb_samples : 0;
-        int capacity = swr_get_out_samples(swr_.get(), inSamples);
-        if (capacity <= 0) return;
-        size_t base = out.size();
-        out.resize(base + static_cast<size_t>(capacity) * AudioFormat::Channels);
-        uint8_t* dst = reinterpret_cast<uint8_t*>(out.data() + base);
-        int got = swr_convert(swr_.get(), &dst, capacity, frame ? const_cast<const uint8_t**>(frame->extended_data)
-                                                                 : nullptr,
-                              inSamples);
-        if (got < 0) Fail(file_, "cannot convert its samples: " + AvError(got));
-        out.resize(base + static_cast<size_t>(got) * AudioFormat::Channels);
-    }
-
-private:
-    std::filesystem::path file_;
-    std::unique_ptr<SwrContext, SwrFreer> swr_;
-};
 
 }  // namespace
 
@@ -118,7 +70,7 @@ std::shared_ptr<const AudioClip> AudioDecoder::DecodeFile(const std::filesystem:
         (rc = avcodec_open2(codec.get(), decoder, nullptr)) < 0)
         Fail(file, "cannot open its decoder: " + AvError(rc));
 
-    std::optional<Converter> converter;
+    std::optional<PcmConverter> converter;
     std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
     std::vector<float> samples;
@@ -139,14 +91,22 @@ std::shared_ptr<const AudioClip> AudioDecoder::DecodeFile(const std::filesystem:
             }
         }
         while ((rc = avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
-            if (!converter) converter.emplace(file, *frame);
-            converter->Convert(frame.get(), samples);
+            try {
+                if (!converter) converter.emplace(*frame);
+                converter->Convert(frame.get(), samples);
+            } catch (const std::runtime_error& e) {
+                Fail(file, e.what());
+            }
             av_frame_unref(frame.get());
         }
         if (rc != AVERROR_EOF && rc != AVERROR(EAGAIN)) ++decodeErrors;
         if (rc == AVERROR_EOF || draining) break;
     }
-    if (converter) converter->Convert(nullptr, samples);
+    try {
+        if (converter) converter->Convert(nullptr, samples);
+    } catch (const std::runtime_error& e) {
+        Fail(file, e.what());
+    }
     if (samples.empty()) Fail(file, decodeErrors > 0 ? "its audio does not decode" : "it holds no samples");
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }
