@@ -168,15 +168,8 @@ void DiContainer::Initialize() {
 
 void DiContainer::Dispose() {
     if (disposed_) return;
+    RunDisposeHooks();
     disposed_ = true;
-    for (auto& b : bindings_) {
-        if (!b->object || !b->asDisposable) continue;
-        try {
-            b->asDisposable(b->object)->Dispose();
-        } catch (...) {
-            Log::Error("DI: {}.Dispose failed: {}", TypeName(*b->type), CurrentMessage());
-        }
-    }
     // Latest first: a single is made after the dependencies it holds references to.
     for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
         (*it)->owned.reset();
@@ -185,6 +178,19 @@ void DiContainer::Dispose() {
     created_.clear();
     entries_.clear();
     bindings_.clear();
+}
+
+void DiContainer::RunDisposeHooks() {
+    if (disposeHooksRun_ || disposed_) return;
+    disposeHooksRun_ = true;
+    for (auto& b : bindings_) {
+        if (!b->object || !b->asDisposable) continue;
+        try {
+            b->asDisposable(b->object)->Dispose();
+        } catch (...) {
+            Log::Error("DI: {}.Dispose failed: {}", TypeName(*b->type), CurrentMessage());
+        }
+    }
 }
 
 }  // namespace engine

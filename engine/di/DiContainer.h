@@ -142,6 +142,9 @@ public:
 
     void Initialize();
     void Dispose();
+    // The Dispose hooks alone, once, keeping every object alive: a scene runs them before its objects go and
+    // releases the services after, so nothing is freed while a component may still reach it.
+    void RunDisposeHooks();
     bool IsInitialized() const { return initialized_; }
     bool IsDisposed() const { return disposed_; }
 
@@ -265,6 +268,7 @@ private:
     std::vector<Binding*> created_;  // instances and made singles, in the order they came to exist
     std::vector<const std::type_info*> chain_;  // used at the root scope only
     bool initialized_ = false;
+    bool disposeHooksRun_ = false;
     bool disposed_ = false;
 };
 

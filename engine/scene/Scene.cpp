@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/di/DiContainer.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ Scene::~Scene() {
         BeginUnload();
         DestroyAll();
     }
+    // The container goes after the objects that were injected from it.
+    container_.reset();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
