@@ -21,7 +21,7 @@ function(berryland_test_folder dir name)
 endfunction()
 
 foreach(group engine app)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/${group}/*)
+  file(GLOB children CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/${group}/*)
   foreach(child ${children})
     if(IS_DIRECTORY ${child})
       get_filename_component(leaf ${child} NAME)
