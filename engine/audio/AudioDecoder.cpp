@@ -45,9 +45,6 @@ struct FrameFreer {
 std::shared_ptr<const AudioClip> AudioDecoder::DecodeFile(const std::filesystem::path& file, std::string name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) Fail(file, "no such file");
-    // FFmpeg's own chatter (skipped samples, guessed layouts) is not ours to show; its errors reach the
-    // caller as AudioLoadError.
-    av_log_set_level(AV_LOG_FATAL);
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);

@@ -165,7 +165,6 @@ void MediaDecoder::Open() {
     if (!std::filesystem::is_regular_file(file_, ec)) throw Failure{MediaErrorCode::Unreadable, "not a file"};
     if (std::filesystem::file_size(file_, ec) == 0 || ec) throw Failure{MediaErrorCode::Unreadable, "empty file"};
 
-    av_log_set_level(AV_LOG_FATAL);  // failures reach the player as MediaError, not as FFmpeg chatter
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) throw Failure{MediaErrorCode::DecodeFailed, "out of memory"};
     raw->interrupt_callback = AVIOInterruptCB{&MediaDecoder::Interrupt, this};

@@ -54,3 +54,15 @@ TEST(AudioClipCache, DecodesAKeyOnceAndForgetsItOnRemove) {
     EXPECT_THROW(cache.Load("Nope", SoundFiles() / "missing.wav"), AudioLoadError);
     EXPECT_EQ(cache.Size(), 1u);
 }
+
+TEST(AudioDecoder, EverySoundOfTheBuiltContentDecodes) {
+    const fs::path folder = fs::path(BERRYLAND_CONTENT_DIR) / "Audio";
+    if (!fs::exists(folder)) GTEST_SKIP() << "content not built";
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        auto clip = AudioDecoder::DecodeFile(entry.path(), entry.path().stem().string());
+        EXPECT_GT(clip->Length(), 0.0) << entry.path();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
