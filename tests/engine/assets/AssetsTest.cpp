@@ -10,6 +10,8 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/di/Deps.h"
+#include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -173,15 +175,22 @@ TEST_F(AssetsFixture, RegisteredLoadersServeTheirKind) {
     EXPECT_EQ(*slow.GetResult(), 7);
 }
 
-class Marker : public Component {
-public:
-    bool awoken = false;
-
-protected:
-    void Awake() override { awoken = true; }
+struct Greeting {
+    std::string text;
 };
 
-TEST_F(AssetsFixture, TemplatesInstantiateUnderAParent) {
+class Marker : public Component {
+public:
+    using ConstructInject = Deps<Greeting>;
+    void Construct(Greeting& g) { greeting = &g; }
+    Greeting* greeting = nullptr;
+    bool injectedBeforeAwake = false;
+
+protected:
+    void Awake() override { injectedBeforeAwake = greeting != nullptr; }
+};
+
+TEST_F(AssetsFixture, TemplatesInstantiateUnderAParentThroughAContainer) {
     TemplateCatalog::Current().Register("Views/Popup", [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("Popup", parent);
         root.AddComponent<Marker>();
@@ -192,13 +201,17 @@ TEST_F(AssetsFixture, TemplatesInstantiateUnderAParent) {
     GameObject& anchor = scene.CreateObject("Anchor");
     auto t = Assets::Load<TemplateAsset>("Views/Popup");
     auto tpl = Finish(t);
-    GameObject& a = tpl->Instantiate(&anchor.GetTransform());
-    GameObject& b = tpl->Instantiate(&anchor.GetTransform());
+    Greeting hello{"hello"};
+    DiContainer container;
+    container.BindInstance(hello);
+    GameObject& a = tpl->Instantiate(&anchor.GetTransform(), &container);
+    GameObject& b = tpl->Instantiate(&anchor.GetTransform(), &container);
     EXPECT_NE(&a, &b);
     EXPECT_EQ(a.GetTransform().Parent(), &anchor.GetTransform());
     EXPECT_EQ(anchor.GetTransform().ChildCount(), 2u);
     ASSERT_NE(b.GetComponent<Marker>(), nullptr);
-    EXPECT_TRUE(b.GetComponent<Marker>()->awoken);
+    EXPECT_TRUE(b.GetComponent<Marker>()->injectedBeforeAwake);
+    EXPECT_EQ(b.GetComponent<Marker>()->greeting, &hello);
     EXPECT_NE(b.GetTransform().Find("Close"), nullptr);
     Assets::Release("Views/Popup");
 }
@@ -218,4 +231,16 @@ TEST(AssetsShutdown, LoadsInFlightUnwindWithTheRuntime) {
         joining.Forget();
     }
     EXPECT_EQ(logs.Count(LogLevel::Error), 0u);
+}
+
+TEST(AssetsBuiltContent, TheContentBuildsManifestResolvesItsKeys) {
+    if (!std::filesystem::exists(std::filesystem::path(BERRYLAND_CONTENT_DIR) / "manifest.json"))
+        GTEST_SKIP() << "no built content in " << BERRYLAND_CONTENT_DIR;
+    TestHost host;
+    EXPECT_EQ(Assets::ContentRoot(), std::filesystem::path(BERRYLAND_CONTENT_DIR));
+    auto table = Assets::Load<json>("CountryLanguageMapping");
+    host.RunFrames(1);
+    ASSERT_TRUE(table.IsCompleted());
+    EXPECT_FALSE(table.GetResult()->is_null());
+    Assets::Release("CountryLanguageMapping");
 }
