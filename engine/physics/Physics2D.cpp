@@ -115,9 +115,11 @@ void Physics2D::Unregister(Collider2D& c, bool notify) {
                                                                       : static_cast<uint32_t>(key >> 32);
         Collider2D* other = Find(otherId);
         if (!other) continue;
+        // The higher-id side of a half-delivered enter never heard it, so it hears no exit either.
+        bool half = key == halfEntered_;
         Ref<Collider2D> self(c), keep(other);
-        Notify(*other, c, key, false);
-        if (self && keep) Notify(c, *other, key, false);
+        if (!half || other->id_ < c.id_) Notify(*other, c, key, false);
+        if (self && keep && (!half || c.id_ < other->id_)) Notify(c, *other, key, false);
     }
 }
 
@@ -205,7 +207,9 @@ void Physics2D::SimulateTriggers() {
         if (!a || !b || HasPair(key)) continue;
         pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), key), key);
         Ref<Collider2D> ra(a), rb(b);
+        halfEntered_ = key;
         Notify(*a, *b, key, true);
+        halfEntered_ = 0;
         if (ra && rb) Notify(*b, *a, key, true);
     }
 }

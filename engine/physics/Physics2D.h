@@ -27,7 +27,8 @@ class Collider2D;
 // or overlap, and calls OnTriggerEnter2D on the handlers of both objects for each new pair and
 // OnTriggerExit2D for each pair that came apart (exits first, then enters, each in a stable order). A
 // collider that stops taking part while in a pair (disabled, object deactivated or destroyed) gives the exit
-// at once, while it is still alive; its own object's handlers hear it only if they are still active.
+// at once, while it is still alive; its own object's handlers hear it only if they are still active, and a
+// side whose enter was cut short by that very change hears neither.
 // Handlers may enable, disable and destroy anything; a pair whose collider went meanwhile is skipped.
 class Physics2D {
 public:
@@ -88,6 +89,7 @@ private:
     std::vector<Candidate> candidates_;
     std::unordered_set<uint64_t> candidateKeys_;
     std::vector<uint64_t> pairs_;  // sorted: the pairs whose enter has been delivered
+    uint64_t halfEntered_ = 0;     // a pair whose enter has reached its lower-id side only
     std::vector<uint64_t> current_;
     std::vector<uint64_t> changes_;
 };

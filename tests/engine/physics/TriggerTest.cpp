@@ -163,6 +163,16 @@ TEST_F(TriggerFixture, HandlersMayDisableAndDestroyDuringDelivery) {
     EXPECT_EQ(Physics2D::Current().ColliderCount(), 1u);  // c disabled, a destroyed
 }
 
+TEST_F(TriggerFixture, PartnerDisabledDuringItsEnterGetsNoLateEnter) {
+    GameObject& a = Box("a", {0.0f, 0.0f});
+    GameObject& b = Box("b", {0.5f, 0.0f});
+    a.GetComponent<TriggerLog>()->onEnter = [&](Collider2D&) { b.GetComponent<BoxCollider2D>()->SetEnabled(false); };
+    Step();
+    EXPECT_EQ(trace, (Trace{"a enter b", "a exit b"}));
+    Step();
+    EXPECT_EQ(trace.size(), 2u);
+}
+
 TEST_F(TriggerFixture, CollidersOfOneObjectNeverPair) {
     GameObject& a = Box("a", {0.0f, 0.0f});
     a.AddComponent<CircleCollider2D>(0.5f);
