@@ -91,12 +91,12 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* c = Core()) c->delay = seconds > 0.0f ? seconds : 0.0f;
+    if (auto* c = Core(); c && !c->parent) c->delay = seconds > 0.0f ? seconds : 0.0f;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto* c = Core()) {
+    if (auto* c = Core(); c && !c->parent) {
         c->loops = loops < 0 ? -1 : (loops < 1 ? 1 : loops);
         c->loopType = type;
     }
@@ -114,7 +114,7 @@ Tween& Tween::SetTimeScale(float scale) {
 }
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
-    if (auto* c = Core(); c && !c->started) c->speedBased = speedBased;
+    if (auto* c = Core(); c && !c->started && !c->parent) c->speedBased = speedBased;
     return *this;
 }
 

@@ -30,11 +30,12 @@ class TweenCore;
 // A tween plays as soon as it is made, from the values its property has when it first moves (after its
 // delay), with the engine's default ease (DefaultEase). Set it up in the same frame it is made, and before it
 // goes into a sequence: a sequence takes its timing (delay, duration, loops, speed) when the tween is added;
-// afterwards the sequence drives it and its own Kill/Complete/Pause/Play do nothing. Callbacks run on the
-// main thread; one that throws is logged. OnUpdate runs after each step, OnComplete when it reaches its end
-// (also through Complete()), OnKill when it ends for any reason but the loss of its target or the engine
-// shutting down. By the time OnComplete and OnKill run the handle is already stale. A zero-length tween writes its end value on its
-// first step (the same frame when it is made in Update or a task continuation) and completes there.
+// afterwards the sequence drives it and its own Kill/Complete/Pause/Play do nothing. Main thread only.
+// Callbacks: one that throws is logged. OnUpdate runs after each step, OnComplete when the tween reaches its
+// end (also through Complete()), OnKill when it ends for any reason but the loss of its target or the engine
+// shutting down; by the time OnComplete and OnKill run the handle is already stale. A zero-length tween
+// writes its end value on its first step (the same frame when it is made in Update or a task continuation)
+// and completes there.
 class Tween {
 public:
     Tween() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,4 +166,19 @@ TEST_F(TweenFixture, SequenceDiesWithANestedTweensTarget) {
     EXPECT_FALSE(seq.IsActive());
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(writes, 0);
+}
+
+TEST_F(TweenFixture, SequenceRestartedFromItsOwnOnCompleteStartsNextFrame) {
+    int passes = 0;
+    Sequence current;
+    std::function<void()> start = [&] {
+        current = Sequence::Create();  // overwrites the handle of the sequence that is completing
+        current.AppendInterval(0.1f).AppendCallback([&] { ++passes; });
+        current.OnComplete(start);
+    };
+    start();
+    host.RunFrames(60);  // 6 frames a pass; each new one first moves on the frame after
+    EXPECT_EQ(passes, 10);
+    EXPECT_TRUE(current.IsActive());
+    current.Kill();
 }

@@ -28,7 +28,9 @@ struct TweenFixture : ::testing::Test {
                                  end, duration);
     }
     // The time the tweens have seen after `frames` frames.
-    static double TimeAt(int frames) { return frames * static_cast<double>(static_cast<float>(engine::TestHost::FrameStep)); }
+    static double TimeAt(int frames) {
+        return frames * static_cast<double>(static_cast<float>(engine::TestHost::FrameStep));
+    }
 };
 
 }  // namespace tweentest
