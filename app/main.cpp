@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "Application/Application.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 int RunHeadless(const Options& o) {
     engine::VirtualClock clock;
     engine::Runtime runtime(clock);
+    app::Application application(runtime, app::ApplicationSettings{o.dataDir, {}, false});
     long frames = o.frames < 0 ? 600 : o.frames;
     for (long f = 0; f < frames; ++f) {
         clock.Advance(1.0 / 60.0);
@@ -92,6 +94,7 @@ int RunWindowed(const Options& o) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     engine::RealClock clock;
     engine::Runtime runtime(clock);
+    app::Application application(runtime, app::ApplicationSettings{o.dataDir, {}, false});
     bool running = true;
     long frame = 0;
     while (running && (o.frames < 0 || frame < o.frames)) {
