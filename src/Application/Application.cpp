@@ -13,8 +13,8 @@
 
 namespace app {
 
-Application::Application(engine::Runtime& runtime, const ApplicationSettings& settings)
-    : Application(runtime, DefaultPorts::Create(settings)) {}
+Application::Application(engine::Runtime& runtime, const engine::Settings& settings)
+    : Application(runtime, DefaultPorts::Create(runtime, settings)) {}
 
 Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : runtime_(runtime) {
     if (runtime.FindService<engine::SceneManager>() || runtime.FindService<engine::TaskScheduler>() ||

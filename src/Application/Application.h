@@ -1,8 +1,8 @@
 #pragma once
 #include "Application/ApplicationPorts.h"
-#include "Application/ApplicationSettings.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/DiContainer.h"
+#include "engine/settings/Settings.h"
 
 namespace app {
 
@@ -13,7 +13,8 @@ namespace app {
 class Application {
 public:
     Application(engine::Runtime& runtime, ApplicationPorts ports);
-    Application(engine::Runtime& runtime, const ApplicationSettings& settings);
+    // The ports of a desktop run, from the run's settings (the data folder resolved).
+    Application(engine::Runtime& runtime, const engine::Settings& settings);
 
     engine::DiContainer& Project();
     template <typename T>

@@ -1,45 +1,17 @@
 #include "Application/DefaultPorts.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "Platform/ContentTextResources.h"
+#include "Platform/EngineDevice.h"
+#include "Platform/EngineLocalization.h"
 #include "Platform/MemoryPreferenceStore.h"
+#include "Platform/PlayerPrefsStore.h"
+#include "engine/cloud/FileStoreReachabilityProbe.h"
 #include "engine/core/Log.h"
+#include "engine/device/SystemUrlOpener.h"
 #include "engine/tasks/Delay.h"
 
 namespace app {
 namespace {
-
-// Stand-ins until the device, localisation, input and render modules are wired in.
-class SettingsDevice final : public IDevice {
-public:
-    explicit SettingsDevice(const ApplicationSettings& s) : region_(s.region), offline_(s.offline) {}
-    std::string RegionCode() const override { return region_; }
-    bool IsReachable() override { return !offline_; }
-    void SetTargetFrameRate(int) override {}
-    void SetSleepTimeout(int) override {}
-    void SetMultiTouchEnabled(bool) override {}
-
-private:
-    std::string region_;
-    bool offline_;
-};
-
-class LoggingLocalization final : public ILocalization {
-public:
-    void SetLanguage(const std::string& code) override { engine::Log::Info("UI language \"{}\"", code); }
-};
-
-class ContentTextResources final : public ITextResources {
-public:
-    std::optional<std::string> LoadText(const std::string& name) const override {
-        std::ifstream in(std::string(BERRYLAND_CONTENT_DIR) + "/" + name + ".json", std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
 
 class LocalOnlineServicesCore final : public IOnlineServicesCore {
 public:
@@ -64,12 +36,25 @@ public:
 
 }  // namespace
 
-ApplicationPorts DefaultPorts::Create(const ApplicationSettings& settings) {
+ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Settings& settings) {
+    const std::filesystem::path content = BERRYLAND_CONTENT_DIR;
     ApplicationPorts ports;
-    ports.preferences = std::make_unique<MemoryPreferenceStore>();
-    ports.device = std::make_unique<SettingsDevice>(settings);
-    ports.localization = std::make_unique<LoggingLocalization>();
-    ports.textResources = std::make_unique<ContentTextResources>();
+    if (settings.dataDir.empty()) {
+        ports.preferences = std::make_unique<MemoryPreferenceStore>();
+    } else {
+        ports.preferences = std::make_unique<PlayerPrefsStore>(settings.dataDir);
+    }
+    engine::DeviceOptions options;
+    options.region = settings.region;
+    options.dataFolder = settings.dataDir;
+    options.offline = settings.offline;
+    options.storeScheme = settings.storeScheme;
+    std::string bucket = settings.bucket.empty() ? std::string(BERRYLAND_BUCKET_DIR) : settings.bucket;
+    ports.device = std::make_unique<EngineDevice>(std::make_unique<engine::Device>(
+        runtime, options, std::make_unique<engine::FileStoreReachabilityProbe>(bucket, runtime.GetClock()),
+        std::make_unique<engine::SystemUrlOpener>()));
+    ports.localization = std::make_unique<EngineLocalization>(content / "i18n");
+    ports.textResources = std::make_unique<ContentTextResources>(content);
     ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
     ports.pointer = std::make_unique<NoPointer>();
     ports.cameras = std::make_unique<NoCamera>();
