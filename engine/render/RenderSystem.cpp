@@ -84,9 +84,14 @@ const std::vector<Renderer*>& RenderSystem::DrawOrder() {
     return order_;
 }
 
-std::vector<Graphic*> RenderSystem::RaycastGraphics(Vector2 screen) {
+int RenderSystem::DrawIndexOf(const Renderer* renderer) const {
+    auto it = std::find(order_.begin(), order_.end(), renderer);
+    return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+}
+
+std::vector<RenderSystem::GraphicHit> RenderSystem::RaycastGraphics(Vector2 screen) {
     Collect();
-    std::vector<Graphic*> hits;
+    std::vector<GraphicHit> hits;
     auto cameras = Cameras();
     // Later cameras draw over earlier ones, so they are asked first.
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
@@ -97,7 +102,8 @@ std::vector<Graphic*> RenderSystem::RaycastGraphics(Vector2 screen) {
             auto* g = dynamic_cast<Graphic*>(e->renderer);
             if (!g || !g->RaycastTarget() || !cam->Draws(e->sort.layer)) continue;
             if (!g->ContainsWorldPoint(world)) continue;
-            if (std::find(hits.begin(), hits.end(), g) == hits.end()) hits.push_back(g);
+            bool seen = std::any_of(hits.begin(), hits.end(), [g](const GraphicHit& h) { return h.graphic == g; });
+            if (!seen) hits.push_back({g, cam});
         }
     }
     return hits;

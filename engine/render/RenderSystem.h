@@ -45,7 +45,13 @@ public:
     const std::vector<Renderer*>& DrawOrder();
     // Raycast-target graphics under a screen point for the cameras that draw them, topmost first; a graphic
     // seen by two cameras is listed once.
-    std::vector<Graphic*> RaycastGraphics(Vector2 screen);
+    struct GraphicHit {
+        Graphic* graphic;
+        Camera* camera;
+    };
+    std::vector<GraphicHit> RaycastGraphics(Vector2 screen);
+    // A renderer's position in DrawOrder() as of the last collection (-1 when it is not drawn).
+    int DrawIndexOf(const Renderer* renderer) const;
 
     // The engine's whole per-frame work short of the back end: collect, sort, cull, fill the list.
     void BuildFrame(DrawList& list);
