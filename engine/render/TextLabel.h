@@ -8,8 +8,8 @@
 namespace engine {
 
 // UTF-8 text (Latin and Cyrillic) in the UI font, placed in the graphic's rectangle by its alignment and
-// tinted by its colour. The font size is in pixels at 100 pixels per world unit (a line of size 50 is half a
-// unit tall). With wrapping on, lines break to fit the rectangle's width; text may overflow it otherwise.
+// tinted by its colour. The font size is the em in pixels at 100 pixels per world unit (size 50: an em of
+// half a unit; a line is somewhat taller). With wrapping on, lines break to fit the rectangle's width; text may overflow it otherwise.
 // Labels are not raycast targets unless made so.
 class TextLabel : public Graphic {
 public:
