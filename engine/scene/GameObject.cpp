@@ -47,6 +47,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
         manager.Register(*c);
         return;
     }
+    // Added at run time: injected at once from the scene's container, like a built one.
+    if (c->inject_ && scene_->Container()) c->inject_(*c, *scene_->Container());
     if (activeInHierarchy_) {
         c->CallAwake();
         if (activeInHierarchy_ && !c->destroyed_) c->CallEnable();

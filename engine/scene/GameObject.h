@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/di/DiContainer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -121,6 +122,9 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    if constexpr (requires { typename T::ConstructInject; }) {
+        ref.inject_ = [](Component& c, DiContainer& container) { container.Inject(static_cast<T&>(c)); };
+    }
     AttachComponent(std::move(owned));
     return ref;
 }

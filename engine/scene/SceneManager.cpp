@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
 #include "engine/scene/SceneCatalog.h"
 
 namespace engine {
@@ -124,8 +125,12 @@ void SceneManager::DoLoad(const Operation& op) {
     {
         ConstructionScope scope;
         if (def->build) def->build(scene);
-        if (sceneInstaller) sceneInstaller(scene);
+        if (def->install || projectContainer_) {
+            scene.SetContainer(std::make_shared<DiContainer>(projectContainer_));
+            if (def->install) def->install(scene, *scene.Container());
+        }
     }
+    if (scene.Container()) scene.Container()->Initialize();
     if (op.mode == LoadSceneMode::Single || !active_) active_ = &scene;
     OnSceneLoaded.Raise(scene);
 }
@@ -133,7 +138,7 @@ void SceneManager::DoLoad(const Operation& op) {
 void SceneManager::DoUnload(Scene& scene) {
     std::string name = scene.Name();
     scene.BeginUnload();
-    if (sceneUnloader) sceneUnloader(scene);
+    if (scene.Container()) scene.Container()->RunDisposeHooks();
     // Marks on objects of this scene die with it.
     markedObjects_.erase(std::remove_if(markedObjects_.begin(), markedObjects_.end(),
                                         [&](GameObject* o) { return &o->GetScene() == &scene; }),

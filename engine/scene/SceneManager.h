@@ -61,11 +61,11 @@ public:
     Event<Scene&> OnSceneLoaded;
     Event<const std::string&> OnSceneUnloaded;
 
-    // Called after a scene's objects are built and before their Awake: binds the scene's services into a new
-    // container (the DI layer sets this; without it scenes have no container).
-    std::function<void(Scene&)> sceneInstaller;
-    // Called when a scene starts to unload, after its lifetime token is cancelled (disposes its container).
-    std::function<void(Scene&)> sceneUnloader;
+    // The project scope: every loaded scene gets a child container of it, filled by the scene definition's
+    // installer after its objects are built and before their Awake; the scene container's Initialize hooks
+    // run once the objects are awake, its Dispose hooks when the scene starts to unload.
+    void SetProjectContainer(DiContainer* container) { projectContainer_ = container; }
+    DiContainer* ProjectContainer() const { return projectContainer_; }
 
     // While one lives, new components wait: when the outermost scope ends, each is injected (from
     // `container`, else its scene's container) and then gets Awake and OnEnable, in creation order.
@@ -110,6 +110,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     std::deque<Operation> operations_;
+    DiContainer* projectContainer_ = nullptr;
     int constructionDepth_ = 0;
     DiContainer* constructionContainer_ = nullptr;
     std::vector<Ref<Component>> pendingConstruction_;

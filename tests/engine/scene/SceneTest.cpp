@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -229,4 +230,53 @@ TEST_F(SceneFixture, TemplatesInstantiateByKeyAndUnknownKeyNamesIt) {
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("Missing"), std::string::npos);
     }
+}
+
+namespace {
+struct ProjectService {
+    int value = 42;
+};
+struct SceneService : IInitializable, IDisposable {
+    using Interfaces = Types<IInitializable, IDisposable>;
+    using Inject = Deps<ProjectService>;
+    SceneService(ProjectService& p) : project(&p) {}
+    void Initialize() override { trace->push_back("service.Initialize"); }
+    void Dispose() override { trace->push_back("service.Dispose"); }
+    ProjectService* project;
+    Trace* trace = nullptr;
+};
+class Injected : public Component {
+public:
+    using ConstructInject = Deps<SceneService>;
+    void Construct(SceneService& s) {
+        service = &s;
+        s.trace->push_back("component.Construct");
+    }
+    SceneService* service = nullptr;
+
+protected:
+    void Awake() override { service->trace->push_back(service ? "component.Awake" : "Awake without service"); }
+    void OnDestroy() override { service->trace->push_back("component.OnDestroy " + std::to_string(service->project->value)); }
+};
+}  // namespace
+
+TEST_F(SceneFixture, SceneContainerInjectsBeforeAwakeAndDisposesBeforeObjectsGo) {
+    DiContainer project;
+    project.BindSingle<ProjectService>();
+    scenes.SetProjectContainer(&project);
+    SceneCatalog::Current().Register(
+        "Game", {[](Scene& s) { s.CreateObject("thing").AddComponent<Injected>(); },
+                 [this](Scene&, DiContainer& c) {
+                     c.BindInterfacesAndSelf<SceneService>();
+                     c.Resolve<SceneService>().trace = &trace;
+                 }});
+    SceneCatalog::Current().Register("Empty", {nullptr, nullptr});
+    auto load = scenes.LoadScene("Game");
+    host.RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"component.Construct", "component.Awake", "service.Initialize"}));
+    trace.clear();
+    auto next = scenes.LoadScene("Empty");
+    host.RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"service.Dispose", "component.OnDestroy 42"}));
+    scenes.SetProjectContainer(nullptr);
 }
