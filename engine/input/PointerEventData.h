@@ -19,7 +19,7 @@ struct PointerEventData {
     Vector3 pressWorldPosition;
     double pressTime = 0.0;  // unscaled time of the press
     Ref<GameObject> pressTarget;  // the object that received the press
-    Ref<GameObject> hit;          // the topmost object under the pointer at this event
+    Ref<GameObject> hit;          // the topmost object under the pointer at the press, then at the release
     bool dragging = false;
 };
 
