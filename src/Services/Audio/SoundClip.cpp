@@ -10,10 +10,21 @@
 
 namespace app {
 
-SoundClip::SoundClip()
-    : mixer_(engine::Runtime::Current().Service<engine::AudioMixer>()), handle_(mixer_.CreateSource()) {}
+SoundClip::SoundClip() : mixer_(&engine::Runtime::Current().Service<engine::AudioMixer>()), handle_(mixer_->CreateSource()) {
+    // The mixer may go before the persistent scene's objects do; let go of it while both still exist.
+    engine::Runtime::Current().AddShutdownHook([self = engine::Ref<SoundClip>(this)] {
+        if (auto* clip = self.Get()) clip->ReleaseSource();
+    });
+}
 
-bool SoundClip::HasSource() const { return mixer_.IsValid(handle_); }
+bool SoundClip::HasSource() const { return mixer_ && mixer_->IsValid(handle_); }
+
+void SoundClip::ReleaseSource() {
+    ++fadeSerial_;
+    if (mixer_) mixer_->Release(handle_);
+    mixer_ = nullptr;
+    handle_ = {};
+}
 
 void SoundClip::Setup(std::shared_ptr<const engine::AudioClip> clip, SoundSource source, bool loop, std::string name) {
     ++generation_;
@@ -22,9 +33,9 @@ void SoundClip::Setup(std::shared_ptr<const engine::AudioClip> clip, SoundSource
     name_ = std::move(name);
     source_ = source;
     if (HasSource()) {
-        mixer_.SetBus(handle_, mixer_.Bus(std::string(ToString(source))));
-        mixer_.SetClip(handle_, clip_);
-        mixer_.SetLoop(handle_, loop);
+        mixer_->SetBus(handle_, mixer_->Bus(std::string(ToString(source))));
+        mixer_->SetClip(handle_, clip_);
+        mixer_->SetLoop(handle_, loop);
     }
     active_ = true;
     isPausing_ = false;
@@ -39,7 +50,7 @@ engine::Task<> SoundClip::Play(float volume, bool withFadeIn, bool autoClear) {
     } else {
         SetVolume(volume);
     }
-    if (HasSource()) mixer_.Play(handle_);
+    if (HasSource()) mixer_->Play(handle_);
     isPausing_ = false;
     co_await GetPlayAwaiter();
     // A clear of this use would free the object for someone else; a later use is not this play's to clear.
@@ -49,31 +60,31 @@ engine::Task<> SoundClip::Play(float volume, bool withFadeIn, bool autoClear) {
 engine::Task<> SoundClip::GetPlayAwaiter() {
     const uint32_t use = generation_;
     std::function<bool()> going = [this, use] {
-        return generation_ == use && ((HasSource() && mixer_.IsPlaying(handle_)) || isPausing_);
+        return generation_ == use && ((HasSource() && mixer_->IsPlaying(handle_)) || isPausing_);
     };
     co_await engine::WaitWhile(std::move(going), DestroyToken());
 }
 
 void SoundClip::Pause() {
-    if (HasSource()) mixer_.Pause(handle_);
+    if (HasSource()) mixer_->Pause(handle_);
     isPausing_ = true;
 }
 
 void SoundClip::Resume() {
-    if (HasSource()) mixer_.Resume(handle_);
+    if (HasSource()) mixer_->Resume(handle_);
     isPausing_ = false;
 }
 
 void SoundClip::Stop() {
-    if (HasSource()) mixer_.Stop(handle_);
+    if (HasSource()) mixer_->Stop(handle_);
     isPausing_ = false;
 }
 
 void SoundClip::Clear() {
     ++fadeSerial_;
     if (HasSource()) {
-        mixer_.Stop(handle_);
-        mixer_.SetClip(handle_, nullptr);
+        mixer_->Stop(handle_);
+        mixer_->SetClip(handle_, nullptr);
     }
     clip_.reset();
     active_ = false;
@@ -105,11 +116,11 @@ engine::Task<> SoundClip::FadeAndStop(float value, float duration) {
 }
 
 void SoundClip::SetVolume(float volume) {
-    if (HasSource()) mixer_.SetVolume(handle_, volume);
+    if (HasSource()) mixer_->SetVolume(handle_, volume);
 }
 
 void SoundClip::SetTime(float second) {
-    if (HasSource()) mixer_.Seek(handle_, second);
+    if (HasSource()) mixer_->Seek(handle_, second);
 }
 
 void SoundClip::FastForward(float second) {
@@ -124,15 +135,11 @@ void SoundClip::Rewind(float second) {
     SetTime(std::max(0.0f, Time() - second));
 }
 
-bool SoundClip::IsPlaying() const { return HasSource() && mixer_.IsPlaying(handle_); }
-float SoundClip::Lenght() const { return HasSource() ? static_cast<float>(mixer_.ClipLength(handle_)) : 0.0f; }
-float SoundClip::Time() const { return HasSource() ? static_cast<float>(mixer_.Time(handle_)) : 0.0f; }
-float SoundClip::Volume() const { return HasSource() ? mixer_.Volume(handle_) : 0.0f; }
+bool SoundClip::IsPlaying() const { return HasSource() && mixer_->IsPlaying(handle_); }
+float SoundClip::Lenght() const { return HasSource() ? static_cast<float>(mixer_->ClipLength(handle_)) : 0.0f; }
+float SoundClip::Time() const { return HasSource() ? static_cast<float>(mixer_->Time(handle_)) : 0.0f; }
+float SoundClip::Volume() const { return HasSource() ? mixer_->Volume(handle_) : 0.0f; }
 
-void SoundClip::OnDestroy() {
-    ++fadeSerial_;
-    mixer_.Release(handle_);
-    handle_ = {};
-}
+void SoundClip::OnDestroy() { ReleaseSource(); }
 
 }  // namespace app

@@ -64,7 +64,10 @@ private:
     static engine::Task<> RunFade(engine::Ref<SoundClip> self, uint64_t fade, float from, float to, float duration,
                                   engine::CancellationToken token);
 
-    engine::AudioMixer& mixer_;
+    void ReleaseSource();
+
+    // Null once the source is released: the object is gone, or the runtime is shutting down.
+    engine::AudioMixer* mixer_;
     engine::SourceHandle handle_;
     std::shared_ptr<const engine::AudioClip> clip_;
     std::string name_;
