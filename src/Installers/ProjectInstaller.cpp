@@ -8,6 +8,7 @@
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
 #include "Services/Audio/AudioService.h"
+#include "Services/Audio/AudioInstaller.h"
 #include "Services/Audio/SoundClipsFactory.h"
 #include "Services/Cartoon/CartoonSelector.h"
 #include "Services/Clips/ClipsLoader.h"
@@ -35,8 +36,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<SessionInfoService>();
     c.BindInterfacesAndSelf<DragAndDropService>();
     c.BindSingle<CartoonSelector>();
-    c.BindInterfacesAndSelf<SoundClipsFactory>();
-    c.BindSingle<AudioService>();
+    InstallAudioServices(c);
     c.BindInterfacesAndSelf<FirebaseBootstrap>();
     c.BindInterfacesAndSelf<LoadingViewOpener>();
     c.BindInterfacesAndSelf<InternetConnectionViewOpener>();

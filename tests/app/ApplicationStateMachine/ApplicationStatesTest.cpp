@@ -11,6 +11,7 @@
 #include "ApplicationStateMachine/MiniGameState.h"
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
+#include "Services/Audio/ContentSoundLoader.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
@@ -25,7 +26,12 @@ namespace {
 struct StatesFixture : ::testing::Test {
     engine::TestHost host;
     SceneLoadService scenes;
-    AudioService audio;
+    struct NoLanguage final : ICurrentLanguage {
+        std::string CurrentLanguageName() const override { return "EN"; }
+    } language;
+    ContentSoundLoader sounds;
+    SoundClipsFactory soundClips{language, sounds};
+    AudioService audio{soundClips};
     VideoPlayer video;
     MiniGameSelector selector;
     LoadingScreenState loading{scenes};
@@ -91,7 +97,7 @@ TEST_F(StatesFixture, WalkThroughTheTypicalTransitions) {
     engine::Scene* map = nullptr;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
-        if (s.select != keep) selector.SetSelectedMiniGame(s.select);
+        if (s.select != keep) selector.Select(s.select);
         Change(s.to);
         SCOPED_TRACE("step " + std::to_string(i) + " to " + std::string(ToString(s.to)));
         EXPECT_EQ(Loaded(), s.loaded);
@@ -108,9 +114,9 @@ TEST_F(StatesFixture, WalkThroughTheTypicalTransitions) {
 
 TEST_F(StatesFixture, MiniGameUnloadsTheGameItLoadedAfterTheSelectionChanged) {
     Change(AS::MainMenu);
-    selector.SetSelectedMiniGame(MiniGameNames::Frog);
+    selector.Select(MiniGameNames::Frog);
     Change(AS::MiniGame);
-    selector.SetSelectedMiniGame(MiniGameNames::PickCarrots);
+    selector.Select(MiniGameNames::PickCarrots);
     Change(AS::MainMenu);
     EXPECT_EQ(Loaded(), (Names{"MainMenu"}));
 }
@@ -139,7 +145,7 @@ TEST_F(StatesFixture, MapEntryDoesNotWaitForTheMap) {
 
 TEST_F(StatesFixture, GameOverTheOnboardingThatEndsOnTheMapLoadsTheMap) {
     Change(AS::Onboarding);
-    selector.SetSelectedMiniGame(MiniGameNames::PickCarrots);
+    selector.Select(MiniGameNames::PickCarrots);
     Change(AS::MiniGame);
     Change(AS::MainMenu);
     EXPECT_EQ(Loaded(), (Names{"MainMenu"}));
@@ -147,7 +153,7 @@ TEST_F(StatesFixture, GameOverTheOnboardingThatEndsOnTheMapLoadsTheMap) {
 
 TEST_F(StatesFixture, AMissingGameSceneFailsTheChangeAndKeepsTheState) {
     Change(AS::MainMenu);
-    selector.SetSelectedMiniGame(MiniGameNames::Bath2);  // no "Bath2MiniGame" scene here
+    selector.Select(MiniGameNames::Bath2);  // no "Bath2MiniGame" scene here
     auto change = machine.ChangeState(AS::MiniGame);
     ASSERT_TRUE(host.RunUntil([&] { return change.IsCompleted(); }, 5.0));
     EXPECT_THROW(change.GetResult(), std::invalid_argument);

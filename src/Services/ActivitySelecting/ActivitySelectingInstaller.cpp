@@ -1,0 +1,26 @@
+#include "Services/ActivitySelecting/ActivitySelectingInstaller.h"
+
+#include <memory>
+
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
+#include "Services/ActivitySelecting/MiniGamePlayer.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "Services/ActivitySelecting/SeededRandomGenerator.h"
+
+namespace app {
+
+void InstallActivitySelectingServices(engine::DiContainer& container, MiniGameOrderConfig orderConfig) {
+    container.BindSingle<MiniGameSelector>();
+    container.BindSingle<MiniGameLoopActivity>();
+    container.BindInstance(std::make_shared<MiniGameOrderConfig>(std::move(orderConfig)));
+    std::shared_ptr<IRandomGenerator> random = std::make_shared<SeededRandomGenerator>();
+    container.BindInstance(random);
+    container.BindSingle<MiniGamePlayer>();
+}
+
+MiniGameOrderConfig LoadMiniGameOrderConfig() {
+    return MiniGameOrderConfig::LoadFile(std::filesystem::path(BERRYLAND_CONTENT_DIR) /
+                                         (std::string(MiniGameOrderConfig::Key) + ".json"));
+}
+
+}  // namespace app
