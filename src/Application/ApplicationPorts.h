@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "Platform/ICameraProvider.h"
 #include "Platform/IDevice.h"
@@ -8,6 +9,8 @@
 #include "Platform/IPointerInput.h"
 #include "Platform/IPreferenceStore.h"
 #include "Platform/ITextResources.h"
+#include "engine/cloud/IEventSink.h"
+#include "engine/di/DiContainer.h"
 
 namespace app {
 
@@ -20,6 +23,22 @@ struct ApplicationPorts {
     std::unique_ptr<IOnlineServicesCore> onlineServices;
     std::unique_ptr<IPointerInput> pointer;
     std::unique_ptr<ICameraProvider> cameras;
+    // Where analytics, social and attribution events go (the data folder's event journal in the app).
+    std::unique_ptr<engine::IEventSink> events;
+    // The install-attribution key setting; empty turns the attribution client off.
+    std::string attributionKey;
 };
+
+// Binds every port by instance, as the project registry expects before it is installed.
+inline void BindPorts(engine::DiContainer& c, ApplicationPorts& ports) {
+    c.BindInstance(*ports.preferences);
+    c.BindInstance(*ports.device);
+    c.BindInstance(*ports.localization);
+    c.BindInstance(*ports.textResources);
+    c.BindInstance(*ports.onlineServices);
+    c.BindInstance(*ports.pointer);
+    c.BindInstance(*ports.cameras);
+    c.BindInstance(*ports.events);
+}
 
 }  // namespace app

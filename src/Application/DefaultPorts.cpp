@@ -1,11 +1,14 @@
 #include "Application/DefaultPorts.h"
 
+
 #include "Platform/ContentTextResources.h"
 #include "Platform/EngineDevice.h"
 #include "Platform/EngineLocalization.h"
 #include "Platform/MemoryPreferenceStore.h"
 #include "Platform/PlayerPrefsStore.h"
+#include "engine/cloud/EventJournal.h"
 #include "engine/cloud/FileStoreReachabilityProbe.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/core/Log.h"
 #include "engine/device/SystemUrlOpener.h"
 #include "engine/tasks/Delay.h"
@@ -58,6 +61,14 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
     ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
     ports.pointer = std::make_unique<NoPointer>();
     ports.cameras = std::make_unique<NoCamera>();
+    if (settings.dataDir.empty()) {
+        ports.events = std::make_unique<engine::RecordingEventSink>();
+    } else {
+        engine::EventJournal::Options journal;
+        journal.collectorUrl = settings.eventCollector;
+        ports.events = std::make_unique<engine::EventJournal>(settings.dataDir, runtime.Queue(), journal);
+    }
+    ports.attributionKey = settings.attributionKey;
     return ports;
 }
 

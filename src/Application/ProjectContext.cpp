@@ -19,14 +19,8 @@ void ProjectContext::Start(ApplicationPorts ports) {
     ports_ = std::move(ports);
     container_ = std::make_unique<engine::DiContainer>();
     auto& c = *container_;
-    c.BindInstance(*ports_.preferences);
-    c.BindInstance(*ports_.device);
-    c.BindInstance(*ports_.localization);
-    c.BindInstance(*ports_.textResources);
-    c.BindInstance(*ports_.onlineServices);
-    c.BindInstance(*ports_.pointer);
-    c.BindInstance(*ports_.cameras);
-    ProjectInstaller installer;
+    BindPorts(c, ports_);
+    ProjectInstaller installer(ports_.attributionKey);
     c.Install(installer);
     engine::SceneManager::Current().SetProjectContainer(container_.get());
     c.Initialize();

@@ -2,7 +2,7 @@
 #include "ApplicationStateMachine/IApplicationState.h"
 #include "MiniGames/MiniGameNames.h"
 #include "Services/Audio/AudioService.h"
-#include "Services/MiniGame/MiniGameSelector.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Types.h"

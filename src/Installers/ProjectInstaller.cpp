@@ -16,7 +16,9 @@
 #include "Services/Firebase/FirebaseBootstrap.h"
 #include "Services/InternetConnection/InternetConnectionService.h"
 #include "Services/Language/LanguageService.h"
-#include "Services/MiniGame/MiniGameSelector.h"
+#include "ApplicationStateMachine/MiniGameStates.h"
+#include "Services/ActivitySelecting/ActivitySelectingInstaller.h"
+#include "Services/Analytics/AnalyticsInstaller.h"
 #include "Services/ProjectBootstrap/ProjectBootstrap.h"
 #include "Services/SaveLoad/PreferencesSaveLoadService.h"
 #include "Services/SceneLoad/SceneLoadService.h"
@@ -43,7 +45,9 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
     c.BindSingle<VideoPlayer>();
     c.BindInterfacesAndSelf<ClipsLoader>();
-    c.BindSingle<MiniGameSelector>();
+    InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());
+    c.BindInterfacesAndSelf<MiniGameStates>();
+    InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
     c.BindInterfacesAndSelf<AppStateMachine>();
     c.BindInterfacesAndSelf<LoadingScreenState>();
     c.BindInterfacesAndSelf<OnboardingState>();

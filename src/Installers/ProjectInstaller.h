@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/di/Installer.h"
 
 namespace app {
@@ -8,10 +10,15 @@ namespace app {
 // SoundClipsFactory, FirebaseBootstrap, LoadingViewOpener, InternetConnectionViewOpener, ClipsLoader,
 // AppStateMachine, ProjectBootstrap; and the dispose hooks as: InternetConnectionService, SessionInfoService,
 // DragAndDropService. The platform ports (preferences, device, localisation, text resources, online core,
-// input, cameras) are bound by the caller before it installs this.
+// input, cameras, event sink) are bound by the caller before it installs this (BindPorts).
 class ProjectInstaller final : public engine::Installer {
 public:
+    // `attributionKey`: the install-attribution setting (never written in source).
+    explicit ProjectInstaller(std::string attributionKey = {}) : attributionKey_(std::move(attributionKey)) {}
     void InstallBindings(engine::DiContainer& container) override;
+
+private:
+    std::string attributionKey_;
 };
 
 }  // namespace app

@@ -162,13 +162,7 @@ TEST(StartUp, HooksAreBoundInStartUpOrder) {
     ApplicationPorts ports;
     FakePorts::Make(ports);
     engine::DiContainer c;
-    c.BindInstance(*ports.preferences);
-    c.BindInstance(*ports.device);
-    c.BindInstance(*ports.localization);
-    c.BindInstance(*ports.textResources);
-    c.BindInstance(*ports.onlineServices);
-    c.BindInstance(*ports.pointer);
-    c.BindInstance(*ports.cameras);
+    BindPorts(c, ports);
     ProjectInstaller installer;
     c.Install(installer);
     auto types = [](auto hooks) {

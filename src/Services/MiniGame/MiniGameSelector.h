@@ -1,2 +1,0 @@
-#pragma once
-#include "Services/ActivitySelecting/MiniGameSelector.h"
