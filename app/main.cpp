@@ -5,64 +5,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsError.h"
 
 namespace {
 
-struct Options {
-    int width = 1280;
-    int height = 720;
-    bool fullscreen = false;
-    bool headless = false;
-    long frames = -1;
-    std::string dataDir;
-};
+using Options = engine::Settings;
 
-void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: berryland [--window WxH] [--fullscreen] [--headless] [--frames N] [--data-dir DIR]\n");
-}
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-    int pw = 0, ph = 0;
-    char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &pw, &x, &ph) != 3 || (x != 'x' && x != 'X') || pw <= 0 || ph <= 0)
-        return false;
-    w = pw;
-    h = ph;
-    return true;
-}
-
-bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--window") {
-            if (!value(v) || !ParseSize(v, o.width, o.height)) return false;
-        } else if (a == "--frames") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.frames = std::strtol(v.c_str(), &end, 10);
-            if (*end != '\0' || o.frames < 0) return false;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
+// settings.json is read from beside the executable, so an installed copy carries its own configuration.
+std::filesystem::path SettingsFile() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("settings.json") : exe.parent_path() / "settings.json";
 }
 
 int RunHeadless(const Options& o) {
@@ -82,8 +42,8 @@ int RunWindowed(const Options& o) {
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow("Berryland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, flags);
+    SDL_Window* window = SDL_CreateWindow("Berryland", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
+                                          o.windowHeight, flags);
     if (!window) {
         engine::Log::Error("SDL_CreateWindow failed: {}", SDL_GetError());
         SDL_Quit();
@@ -117,13 +77,20 @@ int RunWindowed(const Options& o) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        PrintUsage();
+    try {
+        options = engine::Settings::Load(SettingsFile(), std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const engine::SettingsError& e) {
+        std::fprintf(stderr, "berryland: %s\n%s", e.what(), engine::Settings::Usage());
         return 2;
     }
-    if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
+    std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, engine::ProcessEnvironment());
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    if (ec) {
+        std::fprintf(stderr, "berryland: cannot create the data folder %s: %s\n", dataFolder.c_str(),
+                     ec.message().c_str());
+        return 1;
     }
+    options.dataDir = dataFolder.string();
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

@@ -16,8 +16,7 @@ function(berryland_test_folder dir name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
 foreach(group engine app)

@@ -6,6 +6,15 @@
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
+namespace {
+
+// Pre-order: an object, then its children in sibling order.
+void CollectTree(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (auto* c : o.GetTransform().Children()) CollectTree(c->GetGameObject(), out);
+}
+
+}  // namespace
 
 Scene::Scene(SceneManager& manager, std::string name) : manager_(&manager), name_(std::move(name)) {}
 
@@ -70,13 +79,7 @@ void Scene::SetRootIndex(GameObject* o, size_t index) {
 
 void Scene::MoveObjectTree(GameObject& root, Scene& target) {
     std::vector<GameObject*> tree;
-    struct Walk {
-        static void Collect(GameObject& o, std::vector<GameObject*>& out) {
-            out.push_back(&o);
-            for (auto* c : o.transform_.Children()) Collect(c->GetGameObject(), out);
-        }
-    };
-    Walk::Collect(root, tree);
+    CollectTree(root, tree);
     for (GameObject* o : tree) {
         Scene& from = *o->scene_;
         auto owned = std::move(from.objects_[o->slot_]);
@@ -104,13 +107,7 @@ void Scene::DestroyAll() {
 
 void Scene::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> all;
-    struct Walk {
-        static void Collect(GameObject& o, std::vector<GameObject*>& out) {
-            out.push_back(&o);
-            for (auto* c : o.transform_.Children()) Collect(c->GetGameObject(), out);
-        }
-    };
-    for (auto* r : roots) Walk::Collect(*r, all);
+    for (auto* r : roots) CollectTree(*r, all);
     for (auto* o : all) {
         o->dying_ = true;
         o->destroying_ = true;
@@ -123,7 +120,7 @@ void Scene::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     }
     // Hooks may have created objects under a dying parent; they go with it.
     all.clear();
-    for (auto* r : roots) Walk::Collect(*r, all);
+    for (auto* r : roots) CollectTree(*r, all);
     std::vector<Scene*> touched;
     for (auto* r : roots) {
         Transform& t = r->transform_;
@@ -155,7 +152,9 @@ void Scene::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     }
 }
 
-void Scene::UpdateComponents() {
+template <typename Visit>
+void Scene::ForEachRunningComponent(Visit visit) {
+    // Index loops over the sizes at the start: what hooks add this frame waits for the next one.
     size_t n = objects_.size();
     for (size_t i = 0; i < n && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
@@ -164,29 +163,26 @@ void Scene::UpdateComponents() {
         for (size_t j = 0; j < m && j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
             if (c->destroyed_ || !c->enabled_ || !c->awoken_ || c->pendingConstruction_) continue;
-            if (!c->started_) {
-                c->CallStart();
-                if (c->destroyed_ || !c->enabled_ || !o->activeInHierarchy_) continue;
-            }
-            c->CallUpdate();
+            visit(*o, *c);
             if (!o->activeInHierarchy_) break;
         }
     }
 }
 
-void Scene::LateUpdateComponents() {
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (!o || !o->activeInHierarchy_) continue;
-        size_t m = o->components_.size();
-        for (size_t j = 0; j < m && j < o->components_.size(); ++j) {
-            Component* c = o->components_[j].get();
-            if (c->destroyed_ || !c->enabled_ || !c->started_ || c->pendingConstruction_) continue;
-            c->CallLateUpdate();
-            if (!o->activeInHierarchy_) break;
+void Scene::UpdateComponents() {
+    ForEachRunningComponent([](GameObject& o, Component& c) {
+        if (!c.started_) {
+            c.CallStart();
+            if (c.destroyed_ || !c.enabled_ || !o.ActiveInHierarchy()) return;
         }
-    }
+        c.CallUpdate();
+    });
+}
+
+void Scene::LateUpdateComponents() {
+    ForEachRunningComponent([](GameObject&, Component& c) {
+        if (c.started_) c.CallLateUpdate();
+    });
 }
 
 }  // namespace engine

@@ -70,6 +70,8 @@ private:
     void DestroyTreesNow(const std::vector<GameObject*>& roots);
     void BeginUnload();
     void DestroyAll();
+    template <typename Visit>
+    void ForEachRunningComponent(Visit visit);
     void UpdateComponents();
     void LateUpdateComponents();
 

@@ -1,0 +1,111 @@
+#include "engine/audio/AudioDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/audio/AudioLoadError.h"
+#include "engine/audio/PcmConverter.h"
+
+namespace engine {
+namespace {
+
+std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+struct FormatCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& why) {
+    throw AudioLoadError(fmt::format("Cannot load sound '{}': {}", file.string(), why));
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioDecoder::DecodeFile(const std::filesystem::path& file, std::string name) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) Fail(file, "no such file");
+
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* rawFormat = nullptr;
+    std::string url = "file:" + file.string();
+    int rc = avformat_open_input(&rawFormat, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0) Fail(file, "cannot open it: " + AvError(rc));
+    std::unique_ptr<AVFormatContext, FormatCloser> format(rawFormat);
+    if ((rc = avformat_find_stream_info(format.get(), nullptr)) < 0) Fail(file, "unreadable: " + AvError(rc));
+
+    const AVCodec* decoder = nullptr;
+    int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (streamIndex < 0 || !decoder) Fail(file, "it holds no decodable audio");
+    AVStream* stream = format->streams[streamIndex];
+
+    std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(decoder));
+    if (!codec) Fail(file, "out of memory");
+    if ((rc = avcodec_parameters_to_context(codec.get(), stream->codecpar)) < 0 ||
+        (rc = avcodec_open2(codec.get(), decoder, nullptr)) < 0)
+        Fail(file, "cannot open its decoder: " + AvError(rc));
+
+    std::optional<PcmConverter> converter;
+    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    std::vector<float> samples;
+    int decodeErrors = 0;
+    bool draining = false;
+    while (true) {
+        if (!draining) {
+            rc = av_read_frame(format.get(), packet.get());
+            if (rc == AVERROR_EOF) {
+                draining = true;
+                avcodec_send_packet(codec.get(), nullptr);
+            } else if (rc < 0) {
+                Fail(file, "read failed: " + AvError(rc));
+            } else {
+                if (packet->stream_index == streamIndex && avcodec_send_packet(codec.get(), packet.get()) < 0)
+                    ++decodeErrors;
+                av_packet_unref(packet.get());
+            }
+        }
+        while ((rc = avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
+            try {
+                if (!converter) converter.emplace(*frame);
+                converter->Convert(frame.get(), samples);
+            } catch (const std::runtime_error& e) {
+                Fail(file, e.what());
+            }
+            av_frame_unref(frame.get());
+        }
+        if (rc != AVERROR_EOF && rc != AVERROR(EAGAIN)) ++decodeErrors;
+        if (rc == AVERROR_EOF || draining) break;
+    }
+    try {
+        if (converter) converter->Convert(nullptr, samples);
+    } catch (const std::runtime_error& e) {
+        Fail(file, e.what());
+    }
+    if (samples.empty()) Fail(file, decodeErrors > 0 ? "its audio does not decode" : "it holds no samples");
+    return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
+}
+
+}  // namespace engine

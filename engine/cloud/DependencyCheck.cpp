@@ -1,0 +1,7 @@
+#include "engine/cloud/DependencyCheck.h"
+
+namespace engine {
+
+Task<DependencyStatus> DependencyCheck::CheckAndFix() { co_return status_; }
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/cloud/FileStoreBackend.h"
+#include "engine/cloud/ObjectRef.h"
+#include "engine/cloud/WorkerThread.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+// The cloud file store: objects by path below a bucket, read from a back end (a local folder or HTTP) on
+// one worker thread, one request after another in request order. Every task completes on the main thread
+// (through `queue`), never in the frame that starts it; progress callbacks run on the main thread only,
+// coalesced to at most one per frame, with the bytes of this object received so far, and the last one
+// before completion gives the full size. Failures are CloudError; a cancelled token ends the request with
+// OperationCanceled once the worker has stopped it. Destroying the store cancels what it still runs.
+// Main thread only.
+class FileStore {
+public:
+    using Progress = std::function<void(int64_t bytesReceived)>;
+    static constexpr int64_t DefaultMaxBytes = 250'000'000;
+
+    FileStore(std::unique_ptr<FileStoreBackend> backend, MainThreadQueue& queue);
+    ~FileStore();
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+
+    // Throws std::invalid_argument for a path that is not a plain relative path (see ObjectRef).
+    ObjectRef Reference(const std::string& path) const;
+
+    // The object's size in bytes.
+    Task<int64_t> GetMetadata(ObjectRef ref, CancellationToken token = {});
+    // The object's bytes; an object larger than `maxBytes` fails, one of exactly `maxBytes` does not.
+    Task<std::vector<uint8_t>> GetBytes(ObjectRef ref, int64_t maxBytes = DefaultMaxBytes, Progress progress = {},
+                                        CancellationToken token = {});
+    // Streams the object to `<localPath>.part`, flushes it to the disk and renames it to `localPath` (the
+    // folder is created). On any failure, cancellation included, the part file is removed and `localPath`
+    // is left as it was. With `expectedSize` >= 0 a body of another length fails.
+    Task<> GetFile(ObjectRef ref, std::filesystem::path localPath, int64_t maxBytes = DefaultMaxBytes,
+                   Progress progress = {}, CancellationToken token = {}, int64_t expectedSize = -1);
+
+    struct Transfer;
+    struct ProgressRelay;
+
+private:
+    template <typename T, typename Work>
+    Task<T> Start(Work work, Progress progress, CancellationToken token);
+
+    MainThreadQueue* queue_;
+    std::unique_ptr<FileStoreBackend> backend_;
+    std::vector<std::weak_ptr<Transfer>> active_;
+    WorkerThread worker_;  // last: it stops before the back end goes
+};
+
+}  // namespace engine

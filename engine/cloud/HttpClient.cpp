@@ -1,0 +1,204 @@
+#include "engine/cloud/HttpClient.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "engine/cloud/CloudError.h"
+#include "engine/tasks/OperationCanceled.h"
+
+namespace engine {
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+// One transfer's worker-side state, reached from libcurl's callbacks.
+struct Transfer {
+    const HttpClient::Sink* sink = nullptr;
+    int64_t maxBytes = -1;
+    int64_t received = 0;
+    uint64_t activity = 0;  // grows with every header or body byte; the stall check watches it
+    bool overCap = false;
+    std::exception_ptr sinkError;
+};
+
+size_t OnHeader(char*, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->activity += size * count;
+    return size * count;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    size_t n = size * count;
+    t.activity += n;
+    if (t.maxBytes >= 0 && t.received + static_cast<int64_t>(n) > t.maxBytes) {
+        t.overCap = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    if (t.sink) {
+        try {
+            (*t.sink)(data, n);
+        } catch (...) {
+            t.sinkError = std::current_exception();
+            return CURL_WRITEFUNC_ERROR;
+        }
+    }
+    t.received += static_cast<int64_t>(n);
+    return n;
+}
+
+std::unique_ptr<CURL, EasyDeleter> NewEasy(const std::string& url, const HttpOptions& o, Transfer& t, char* errors) {
+    InitCurlOnce();
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy) throw CloudError("HTTP: cannot create a transfer");
+    CURL* c = easy.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutSeconds * 1000.0));
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 256L * 1024L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errors);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    return easy;
+}
+
+// Runs the transfer on this thread, watching for cancellation and stalls between socket waits.
+void Perform(CURL* easy, const std::string& url, const HttpOptions& o, Transfer& t, const char* errors,
+             const std::atomic<bool>& cancel) {
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi) throw CloudError("HTTP: cannot create a transfer");
+    curl_multi_add_handle(multi.get(), easy);
+    struct Detach {
+        CURLM* m;
+        CURL* e;
+        ~Detach() { curl_multi_remove_handle(m, e); }
+    } detach{multi.get(), easy};
+
+    using Clock = std::chrono::steady_clock;
+    auto stallLimit = std::chrono::duration<double>(o.stallTimeoutSeconds);
+    auto lastChange = Clock::now();
+    uint64_t lastActivity = 0;
+    for (;;) {
+        int running = 0;
+        CURLMcode mc = curl_multi_perform(multi.get(), &running);
+        if (mc != CURLM_OK) throw CloudError(fmt::format("HTTP {}: {}", url, curl_multi_strerror(mc)));
+        if (!running) break;
+        if (cancel.load(std::memory_order_relaxed)) throw OperationCanceled();
+        auto now = Clock::now();
+        if (t.activity != lastActivity) {
+            lastActivity = t.activity;
+            lastChange = now;
+        } else if (now - lastChange > stallLimit) {
+            throw CloudError(fmt::format("HTTP {}: nothing received for {} s", url, o.stallTimeoutSeconds));
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
+    }
+    CURLcode result = CURLE_OK;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+        if (msg->msg == CURLMSG_DONE) result = msg->data.result;
+    }
+    if (t.sinkError) std::rethrow_exception(t.sinkError);
+    if (t.overCap || result == CURLE_FILESIZE_EXCEEDED)
+        throw CloudError(fmt::format("HTTP {}: the object is larger than the limit of {} bytes", url, t.maxBytes));
+    if (result == CURLE_HTTP_RETURNED_ERROR) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        throw CloudError(fmt::format("HTTP {}: status {}", url, status));
+    }
+    if (result != CURLE_OK)
+        throw CloudError(fmt::format("HTTP {}: {}", url, errors[0] ? errors : curl_easy_strerror(result)));
+}
+
+}  // namespace
+
+HttpClient::HttpClient(HttpOptions options) : options_(options) { InitCurlOnce(); }
+
+int64_t HttpClient::Head(const std::string& url, const std::atomic<bool>& cancel) const {
+    Transfer t;
+    char errors[CURL_ERROR_SIZE] = {};
+    auto easy = NewEasy(url, options_, t, errors);
+    curl_easy_setopt(easy.get(), CURLOPT_NOBODY, 1L);
+    Perform(easy.get(), url, options_, t, errors, cancel);
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length < 0) throw CloudError(fmt::format("HTTP {}: the server gives no size", url));
+    return static_cast<int64_t>(length);
+}
+
+int64_t HttpClient::Get(const std::string& url, int64_t maxBytes, const Sink& sink,
+                        const std::atomic<bool>& cancel) const {
+    Transfer t;
+    t.sink = &sink;
+    t.maxBytes = maxBytes;
+    char errors[CURL_ERROR_SIZE] = {};
+    auto easy = NewEasy(url, options_, t, errors);
+    // A declared length over the limit fails before any body byte is taken.
+    if (maxBytes >= 0) curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    Perform(easy.get(), url, options_, t, errors, cancel);
+    return t.received;
+}
+
+void HttpClient::Connect(const std::string& url, const std::atomic<bool>& cancel) const {
+    Transfer t;
+    char errors[CURL_ERROR_SIZE] = {};
+    auto easy = NewEasy(url, options_, t, errors);
+    curl_easy_setopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
+    Perform(easy.get(), url, options_, t, errors, cancel);
+}
+
+void HttpClient::Post(const std::string& url, std::string_view body, const std::string& contentType,
+                      const std::atomic<bool>& cancel) const {
+    Transfer t;
+    char errors[CURL_ERROR_SIZE] = {};
+    auto easy = NewEasy(url, options_, t, errors);
+    std::unique_ptr<curl_slist, ListDeleter> headers(
+        curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str()));
+    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDS, body.data());
+    Perform(easy.get(), url, options_, t, errors, cancel);
+}
+
+std::string HttpClient::Escape(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

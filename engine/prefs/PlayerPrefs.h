@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+// String values by key, kept in one JSON object file. Every change is saved at once, atomically (see
+// WriteFileAtomically), so a crash or a kill never loses an earlier save nor leaves a partial file. A file
+// that cannot be read or is not a JSON object of strings is moved aside as `<file>.corrupt-<time>` with a
+// warning, and the store starts empty. A failed save throws std::system_error and keeps the value in memory.
+// Main thread only.
+class PlayerPrefs {
+public:
+    explicit PlayerPrefs(std::filesystem::path file);
+
+    bool HasKey(const std::string& key) const;
+    // The stored value, or `fallback` when the key is missing.
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    void Load();
+    void SetAside(const std::string& why);
+    void Save() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace engine
