@@ -5,6 +5,8 @@
 
 #include "TestRig.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/WaitForCompletion.h"
+#include "engine/tasks/OperationCanceled.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -135,4 +137,25 @@ TEST_F(SkeletonFixture, ReplacingTheRigRebuildsTheParts) {
     host.RunFrames(1);
     EXPECT_NE(skeleton.PartObject("paw"), nullptr);
     EXPECT_EQ(object.GetTransform().Find("body/arm"), nullptr);
+}
+
+TEST_F(SkeletonFixture, CompletionCanBeAwaitedAndTheWaitCancelled) {
+    auto wave = skeleton.SetAnimation(0, "wave", false);
+    Task<> waiting = WaitForCompletion(wave);
+    Run(0.375);
+    EXPECT_FALSE(waiting.IsCompleted());
+    Run(0.125);
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_NO_THROW(waiting.GetResult());
+    EXPECT_TRUE(WaitForCompletion(wave).IsCompleted());  // already complete
+
+    // Replaced before its end: only the token ends the wait.
+    CancellationTokenSource cts;
+    Task<> replaced = WaitForCompletion(skeleton.SetAnimation(0, "walk", false), cts.Token());
+    skeleton.SetAnimation(0, "idle", true);
+    Run(3.0);
+    EXPECT_FALSE(replaced.IsCompleted());
+    cts.Cancel();
+    ASSERT_TRUE(replaced.IsCompleted());
+    EXPECT_THROW(replaced.GetResult(), OperationCanceled);
 }
