@@ -10,8 +10,8 @@ namespace engine {
 // One animation played on one track of an AnimationState. Held by shared_ptr so a caller may keep it after
 // it was replaced (it then just stops receiving events). Handlers: OnStart when it becomes current,
 // OnEvent for each custom event it passes, OnComplete at each end of the animation (every loop, or once),
-// OnEnd when it stops being applied (replaced without a mix, mixed out, or cleared). An entry dropped from
-// the queue before it started gets none of them.
+// OnEnd when it stops being applied (cleared at once; replaced, at the next update, or once mixed out).
+// An entry dropped from the queue before it started gets none of them.
 class TrackEntry {
 public:
     TrackEntry(const AnimationClip& clip, int track, bool loop) : clip_(&clip), track_(track), loop_(loop) {}
