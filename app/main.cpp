@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "Application/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceFacts.h"
 #include "engine/settings/Settings.h"
@@ -28,6 +29,7 @@ std::filesystem::path SettingsFile() {
 int RunHeadless(const Options& o) {
     engine::VirtualClock clock;
     engine::Runtime runtime(clock);
+    app::Application application(runtime, o);
     long frames = o.frames < 0 ? 600 : o.frames;
     for (long f = 0; f < frames; ++f) {
         clock.Advance(1.0 / 60.0);
@@ -52,6 +54,7 @@ int RunWindowed(const Options& o) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     engine::RealClock clock;
     engine::Runtime runtime(clock);
+    app::Application application(runtime, o);
     bool running = true;
     long frame = 0;
     while (running && (o.frames < 0 || frame < o.frames)) {

@@ -1,0 +1,64 @@
+#include "Application/DefaultPorts.h"
+
+#include "Platform/ContentTextResources.h"
+#include "Platform/EngineDevice.h"
+#include "Platform/EngineLocalization.h"
+#include "Platform/MemoryPreferenceStore.h"
+#include "Platform/PlayerPrefsStore.h"
+#include "engine/cloud/FileStoreReachabilityProbe.h"
+#include "engine/core/Log.h"
+#include "engine/device/SystemUrlOpener.h"
+#include "engine/tasks/Delay.h"
+
+namespace app {
+namespace {
+
+class LocalOnlineServicesCore final : public IOnlineServicesCore {
+public:
+    engine::Task<> Initialize(std::string environment) override {
+        engine::Log::Info("Online services core \"{}\"", environment);
+        co_await engine::NextFrame();
+    }
+};
+
+class NoPointer final : public IPointerInput {
+public:
+    int TouchCount() const override { return 0; }
+    Touch GetTouch(int) const override { return {}; }
+};
+
+class NoCamera final : public ICameraProvider {
+public:
+    bool HasMainCamera() const override { return false; }
+    engine::Vector3 ScreenToWorld(engine::Vector3 screen) const override { return screen; }
+    engine::Vector3 MainCameraPosition() const override { return {}; }
+};
+
+}  // namespace
+
+ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Settings& settings) {
+    const std::filesystem::path content = BERRYLAND_CONTENT_DIR;
+    ApplicationPorts ports;
+    if (settings.dataDir.empty()) {
+        ports.preferences = std::make_unique<MemoryPreferenceStore>();
+    } else {
+        ports.preferences = std::make_unique<PlayerPrefsStore>(settings.dataDir);
+    }
+    engine::DeviceOptions options;
+    options.region = settings.region;
+    options.dataFolder = settings.dataDir;
+    options.offline = settings.offline;
+    options.storeScheme = settings.storeScheme;
+    std::string bucket = settings.bucket.empty() ? std::string(BERRYLAND_BUCKET_DIR) : settings.bucket;
+    ports.device = std::make_unique<EngineDevice>(std::make_unique<engine::Device>(
+        runtime, options, std::make_unique<engine::FileStoreReachabilityProbe>(bucket, runtime.GetClock()),
+        std::make_unique<engine::SystemUrlOpener>()));
+    ports.localization = std::make_unique<EngineLocalization>(content / "i18n");
+    ports.textResources = std::make_unique<ContentTextResources>(content);
+    ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
+    ports.pointer = std::make_unique<NoPointer>();
+    ports.cameras = std::make_unique<NoCamera>();
+    return ports;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "ApplicationStateMachine/IApplicationState.h"
+#include "ApplicationStateMachine/SuspendingStates.h"
+#include "Services/SceneLoad/SceneLoadService.h"
+#include "Services/Video/VideoPlayer.h"
+#include "engine/di/Deps.h"
+#include "engine/di/Types.h"
+
+namespace app {
+
+// A cartoon over the map: its scene is loaded on top; a mini-game over it pauses its video and resumes it
+// when it closes.
+class CartoonState final : public IApplicationState {
+public:
+    using Inject = engine::Deps<SceneLoadService, VideoPlayer>;
+    using Interfaces = engine::Types<IApplicationState>;
+
+    CartoonState(SceneLoadService& sceneLoadService, VideoPlayer& videoPlayer)
+        : sceneLoadService_(sceneLoadService), videoPlayer_(videoPlayer) {}
+
+    ApplicationState StateName() const override { return ApplicationState::Cartoon; }
+    engine::Task<> Enter(ApplicationState previousState) override;
+    engine::Task<> Exit(ApplicationState nextState) override;
+
+private:
+    SceneLoadService& sceneLoadService_;
+    VideoPlayer& videoPlayer_;
+    std::vector<ApplicationState> scenesWithSuspendingTransit_ = SuspendingStates();
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "Installers/ProjectInstaller.h"
+
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "ApplicationStateMachine/CartoonState.h"
+#include "ApplicationStateMachine/LoadingScreenState.h"
+#include "ApplicationStateMachine/MainMenuState.h"
+#include "ApplicationStateMachine/MiniGameState.h"
+#include "ApplicationStateMachine/MiniGameSwitchState.h"
+#include "ApplicationStateMachine/OnboardingState.h"
+#include "Services/Audio/AudioService.h"
+#include "Services/Audio/SoundClipsFactory.h"
+#include "Services/Cartoon/CartoonSelector.h"
+#include "Services/Clips/ClipsLoader.h"
+#include "Services/DragAndDrop/DragAndDropService.h"
+#include "Services/Firebase/FirebaseBootstrap.h"
+#include "Services/InternetConnection/InternetConnectionService.h"
+#include "Services/Language/LanguageService.h"
+#include "Services/MiniGame/MiniGameSelector.h"
+#include "Services/ProjectBootstrap/ProjectBootstrap.h"
+#include "Services/SaveLoad/PreferencesSaveLoadService.h"
+#include "Services/SceneLoad/SceneLoadService.h"
+#include "Services/SessionInfo/SessionInfoService.h"
+#include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
+#include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
+#include "UI/Views/Loading/LoadingViewOpener.h"
+#include "engine/di/DiContainer.h"
+
+namespace app {
+
+void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
+    c.BindInterfacesAndSelf<LanguageService>();
+    c.BindSingle<SceneLoadService>();
+    c.BindSingle<SimultaneousActionsDisabler>();
+    c.BindInterfacesAndSelf<InternetConnectionService>();
+    c.BindInterfacesAndSelf<SessionInfoService>();
+    c.BindInterfacesAndSelf<DragAndDropService>();
+    c.BindSingle<CartoonSelector>();
+    c.BindInterfacesAndSelf<SoundClipsFactory>();
+    c.BindSingle<AudioService>();
+    c.BindInterfacesAndSelf<FirebaseBootstrap>();
+    c.BindInterfacesAndSelf<LoadingViewOpener>();
+    c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
+    c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
+    c.BindSingle<VideoPlayer>();
+    c.BindInterfacesAndSelf<ClipsLoader>();
+    c.BindSingle<MiniGameSelector>();
+    c.BindInterfacesAndSelf<AppStateMachine>();
+    c.BindInterfacesAndSelf<LoadingScreenState>();
+    c.BindInterfacesAndSelf<OnboardingState>();
+    c.BindInterfacesAndSelf<MainMenuState>();
+    c.BindInterfacesAndSelf<CartoonState>();
+    c.BindInterfacesAndSelf<MiniGameState>();
+    c.BindInterfacesAndSelf<MiniGameSwitchState>();
+    c.BindInterfacesAndSelf<ProjectBootstrap>();
+}
+
+}  // namespace app

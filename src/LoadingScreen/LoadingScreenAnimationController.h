@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
+
+namespace app {
+
+// The logo animation of the loading scene: after a pause, the figure moves along its local x to midPosX
+// (out-cubic) and then to endPosX (in-back). Everything ends, as cancelled, with the component.
+class LoadingScreenAnimationController : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> squirrelAnimation;
+    float midPosX = 0.0f;
+    float endPosX = 13.0f;
+    float awaitDelay = 0.5f;
+    float animationTime = 2.0f;
+    float _animationEndOvershoot = 1.0f;
+
+    // Completes when the animation has ended; at least awaitDelay + 2 * animationTime of game time.
+    engine::Task<> PlayAnimation();
+
+private:
+    enum class Ease { OutCubic, InBack };
+    engine::Task<> MoveLocalX(float to, float duration, Ease ease, engine::CancellationToken token);
+    float Evaluate(Ease ease, float t) const;
+};
+
+}  // namespace app

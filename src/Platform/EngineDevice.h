@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "Platform/IDevice.h"
+#include "engine/device/Device.h"
+
+namespace app {
+
+// IDevice over the engine's Device, whose focus and quit events it passes on.
+class EngineDevice final : public IDevice {
+public:
+    explicit EngineDevice(std::unique_ptr<engine::Device> device);
+
+    std::string RegionCode() const override { return device_->RegionCode(); }
+    bool IsReachable() override { return device_->IsReachable(); }
+    void SetTargetFrameRate(int fps) override { device_->SetTargetFrameRate(fps); }
+    void SetSleepTimeout(int seconds) override { device_->SetScreenSaverEnabled(seconds != NeverSleep); }
+    // Multi-touch belongs to the input module; one touch is all this build reads.
+    void SetMultiTouchEnabled(bool) override {}
+
+    engine::Device& Engine() { return *device_; }
+
+private:
+    std::unique_ptr<engine::Device> device_;
+    engine::Subscription focus_;
+    engine::Subscription quit_;
+};
+
+}  // namespace app
