@@ -12,6 +12,10 @@
 #include "Application/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceFacts.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsError.h"
 
@@ -26,15 +30,27 @@ std::filesystem::path SettingsFile() {
     return ec ? std::filesystem::path("settings.json") : exe.parent_path() / "settings.json";
 }
 
+// The last frame of the run is the one written out.
+void RequestScreenshot(const Options& o, long frame, long frames) {
+    if (!o.screenshot.empty() && frame == frames - 1) engine::RenderSystem::Current().RequestScreenshot(o.screenshot);
+}
+
 int RunHeadless(const Options& o) {
     engine::VirtualClock clock;
     engine::Runtime runtime(clock);
+    // The app first: its project registry must outlive every engine service made after it.
     app::Application application(runtime, o);
-    long frames = o.frames < 0 ? 600 : o.frames;
+    auto backend = engine::RenderBackend::CreateSoftware(static_cast<int>(engine::Letterbox::Reference.x),
+                                                         static_cast<int>(engine::Letterbox::Reference.y));
+    engine::RenderSystem::Current().SetBackend(backend.get());
+    engine::EventSystem::Current();
+    long frames = o.frames < 0 ? (o.screenshot.empty() ? 600 : 1) : o.frames;
     for (long f = 0; f < frames; ++f) {
+        RequestScreenshot(o, f, frames);
         clock.Advance(1.0 / 60.0);
         runtime.Step();
     }
+    engine::RenderSystem::Current().SetBackend(nullptr);
     return 0;
 }
 
@@ -51,29 +67,35 @@ int RunWindowed(const Options& o) {
         SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    engine::RealClock clock;
-    engine::Runtime runtime(clock);
-    app::Application application(runtime, o);
-    bool running = true;
-    long frame = 0;
-    while (running && (o.frames < 0 || frame < o.frames)) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) running = false;
+    int status = 0;
+    try {
+        auto backend = engine::RenderBackend::CreateForWindow(window);
+        engine::RealClock clock;
+        engine::Runtime runtime(clock);
+        app::Application application(runtime, o);
+        auto& render = engine::RenderSystem::Current();
+        render.SetBackend(backend.get());
+        engine::EventSystem::Current();
+        engine::SdlInputSource input(engine::Input::Current());
+        bool running = true;
+        long frames = o.frames < 0 && !o.screenshot.empty() ? 1 : o.frames;
+        for (long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                input.Handle(e, render.GetLetterbox());
+                if (e.type == SDL_QUIT) running = false;
+            }
+            RequestScreenshot(o, frame, frames);
+            runtime.Step();
         }
-        runtime.Step();
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 0x8c, 0xd3, 0xf5, 0xff);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        ++frame;
+        render.SetBackend(nullptr);
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+        status = 1;
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace

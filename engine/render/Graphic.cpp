@@ -1,0 +1,25 @@
+#include "engine/render/Graphic.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Canvas* Graphic::GetCanvas() const {
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+        auto* c = t->GetGameObject().GetComponent<Canvas>();
+        if (c && c->Enabled()) return c;
+    }
+    return nullptr;
+}
+
+SortInfo Graphic::Sorting() const {
+    if (Canvas* c = GetCanvas()) return {c->SortingLayer(), c->SortingOrder(), c->GetTransform().Position().z};
+    return Renderer::Sorting();
+}
+
+bool Graphic::ContainsWorldPoint(Vector2 world) const {
+    return LocalRect().Contains(GetTransform().InverseTransformPoint(world));
+}
+
+}  // namespace engine

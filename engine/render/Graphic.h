@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Vector2.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Canvas;
+
+// A UI element: a rectangle of a size in world units around its pivot (0..1 from the bottom-left), drawn on
+// the layer of the nearest enabled Canvas above it (or its own layer when there is none). When it is a
+// raycast target the event system hits it by its rectangle, rotation included.
+class Graphic : public Renderer {
+public:
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = size; }
+    Vector2 Pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+    Canvas* GetCanvas() const;
+    Rect LocalRect() const override { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+    SortInfo Sorting() const override;
+    bool ContainsWorldPoint(Vector2 world) const;
+
+private:
+    Vector2 size_{1.0f, 1.0f};
+    Vector2 pivot_{0.5f, 0.5f};
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine

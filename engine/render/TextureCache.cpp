@@ -1,0 +1,47 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+TextureCache::TextureCache(Runtime&) : root_(BERRYLAND_CONTENT_DIR) {}
+
+TextureCache& TextureCache::Current() { return Runtime::Current().Service<TextureCache>(); }
+
+std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key) {
+    auto it = textures_.find(key);
+    if (it != textures_.end()) {
+        if (auto live = it->second.lock()) return live;
+    }
+    auto path = PathOf(key);
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        throw std::runtime_error("Cannot load texture '" + key + "' from " + path.string() + ": " + IMG_GetError());
+    }
+    auto texture = std::make_shared<Texture>(key, std::move(loaded));
+    // Released keys leave empty entries behind; drop them before the map outgrows what is live.
+    if (textures_.size() >= 64 && textures_.size() >= 2 * LoadedCount()) std::erase_if(textures_, [](auto& e) {
+            return e.second.expired();
+        });
+    textures_[key] = texture;
+    return texture;
+}
+
+void TextureCache::Add(const std::shared_ptr<Texture>& texture) { textures_[texture->Key()] = texture; }
+
+bool TextureCache::IsLoaded(const std::string& key) const {
+    auto it = textures_.find(key);
+    return it != textures_.end() && !it->second.expired();
+}
+
+size_t TextureCache::LoadedCount() const {
+    size_t n = 0;
+    for (auto& [key, weak] : textures_) n += weak.expired() ? 0 : 1;
+    return n;
+}
+
+}  // namespace engine

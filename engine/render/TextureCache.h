@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Runtime;
+
+// Textures by key, loaded from `<content root>/<key>.png` on first use. A texture is shared while anyone
+// holds it and freed when the last holder lets it go; asking again after that loads it afresh.
+class TextureCache {
+public:
+    explicit TextureCache(Runtime& runtime);
+    static TextureCache& Current();
+
+    // Throws std::runtime_error naming the key when the file is missing or unreadable.
+    std::shared_ptr<Texture> Acquire(const std::string& key);
+    // Puts a texture made in memory under its key, so later Acquire calls share it while it lives.
+    void Add(const std::shared_ptr<Texture>& texture);
+    bool IsLoaded(const std::string& key) const;
+    size_t LoadedCount() const;
+
+    // The folder keys resolve in; BERRYLAND_CONTENT_DIR by default.
+    const std::filesystem::path& ContentRoot() const { return root_; }
+    void SetContentRoot(std::filesystem::path root) { root_ = std::move(root); }
+    std::filesystem::path PathOf(const std::string& key) const { return root_ / (key + ".png"); }
+
+private:
+    std::filesystem::path root_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
+};
+
+}  // namespace engine
