@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/IAnimationVisualSink.h"
+#include "engine/anim/SpriteRendererSink.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -48,6 +49,7 @@ public:
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
 
+    // Where sprite, alpha and colour keys go; by default the targets' own renderers.
     void SetVisualSink(std::shared_ptr<IAnimationVisualSink> sink) { sink_ = std::move(sink); }
 
     Event<const std::string&> OnStateEntered;
@@ -77,7 +79,7 @@ private:
     size_t StateIndex(std::string_view state) const;
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::shared_ptr<IAnimationVisualSink> sink_;
+    std::shared_ptr<IAnimationVisualSink> sink_ = std::make_shared<SpriteRendererSink>();
     std::vector<std::vector<Bound>> bound_;  // per clip, per timeline
     std::vector<std::string> triggers_;       // set, in setting order
     size_t state_ = 0;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ void SkeletonAnimation::SetSkin(std::string_view skin) {
 }
 
 void SkeletonAnimation::SetSortingLayer(std::string layer) {
+    SortingLayers::IndexOf(layer);
     sortingLayer_ = std::move(layer);
     WriteSorting();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/IAnimationVisualSink.h"
+#include "engine/anim/SpriteRendererSink.h"
 #include "engine/anim/PartPose.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Color.h"
@@ -18,7 +19,8 @@ class GameObject;
 
 // Shows a rig on its object: one child object per part (named as the part, nested as the rig nests them)
 // whose Transform follows the animation, and the part's sprite, tint and drawing order through a visual
-// sink. Time advances in Update on scaled time times this component's own time scale; the pose is written
+// sink (by default a SpriteRendererSink: each part gets a SkeletonPartRenderer on the rig's sorting layer
+// and order, the part order deciding within the rig). Time advances in Update on scaled time times this component's own time scale; the pose is written
 // in LateUpdate, so an animation set anywhere in the frame shows from its first frame. With no track
 // playing the parts keep their last pose until SetToSetupPose.
 class SkeletonAnimation : public Component {
@@ -58,10 +60,12 @@ public:
     void SetSkin(std::string_view skin);
 
     const std::string& SortingLayer() const { return sortingLayer_; }
+    // Throws std::invalid_argument for an unknown layer name.
     void SetSortingLayer(std::string layer);
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 
+    // Null stops drawing updates (the parts keep what they were given).
     void SetVisualSink(std::shared_ptr<IAnimationVisualSink> sink);
 
     // The object of a part, or null.
@@ -96,7 +100,7 @@ private:
     std::vector<PartPose> setup_;
     std::vector<PartPose> pose_;
     std::vector<Part> parts_;
-    std::shared_ptr<IAnimationVisualSink> sink_;
+    std::shared_ptr<IAnimationVisualSink> sink_ = std::make_shared<SpriteRendererSink>();
     std::string skin_ = "default";
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "TestRig.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonPartRenderer.h"
 #include "engine/anim/WaitForCompletion.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -28,8 +33,19 @@ struct RecordingSink : IAnimationVisualSink {
     }
 };
 
+// In-memory pictures for the test rig's sprite keys, held while the test runs.
+std::vector<std::shared_ptr<Texture>> RigTextures() {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const char* key : {"Rig/body", "Rig/arm", "Rig/arm_red", "Rig/arm_closed"}) {
+        textures.push_back(Texture::Create(key, 4, 4));
+        TextureCache::Current().Add(textures.back());
+    }
+    return textures;
+}
+
 struct SkeletonFixture : ::testing::Test {
     TestHost host;
+    std::vector<std::shared_ptr<Texture>> textures = RigTextures();
     Scene& scene = SceneManager::Current().CreateScene("Anim");
     GameObject& object = scene.CreateObject("rig");
     SkeletonAnimation& skeleton = object.AddComponent<SkeletonAnimation>(anim_test::Rig());
@@ -158,4 +174,62 @@ TEST_F(SkeletonFixture, CompletionCanBeAwaitedAndTheWaitCancelled) {
     cts.Cancel();
     ASSERT_TRUE(replaced.IsCompleted());
     EXPECT_THROW(replaced.GetResult(), OperationCanceled);
+}
+
+TEST_F(SkeletonFixture, PartsDrawAsSpritesInPartOrderWithinTheRigsOrder) {
+    skeleton.SetSortingLayer("UI");
+    GameObject& front = scene.CreateObject("front");
+    auto& other = front.AddComponent<SkeletonAnimation>(anim_test::Rig());
+    other.SetSortingLayer("UI");
+    other.SetSortingOrder(1);
+    skeleton.SetAnimation(0, "blink", false);
+    host.RunFrames(1);
+
+    auto* arm = skeleton.PartObject("arm")->GetComponent<SkeletonPartRenderer>();
+    auto* body = skeleton.PartObject("body")->GetComponent<SkeletonPartRenderer>();
+    ASSERT_TRUE(arm && body);
+    EXPECT_EQ(arm->GetSprite().Name(), "Rig/arm_closed");
+    EXPECT_FLOAT_EQ(body->GetColor().a, 0.5f);
+    EXPECT_EQ(body->SortingLayerName(), "UI");
+    // The arm is the body's child but has the lower part order, so it draws first; the whole of the rig
+    // with the lower order draws before the other.
+    std::vector<std::string> drawn;
+    for (auto* r : RenderSystem::Current().DrawOrder()) {
+        drawn.push_back(r->GetGameObject().GetTransform().Parent()->GetGameObject().Name() + "/" + r->Name());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"body/arm", "rig/body", "body/arm", "front/body"}));
+    EXPECT_EQ(RenderSystem::Current().DrawOrder()[0], arm);
+    EXPECT_THROW(skeleton.SetSortingLayer("Sky"), std::invalid_argument);
+}
+
+TEST_F(SkeletonFixture, MissingTextureIsLoggedOnceAndDrawsNothing) {
+    auto json = anim_test::RigJson();
+    json["parts"][0]["sprite"] = "Rig/none";
+    skeleton.SetSkeletonData(anim_test::Rig(json));
+    skeleton.SetAnimation(0, "walk", true);
+    host.RunFrames(3);
+    EXPECT_EQ(host.Logs().CountContaining("'Rig/none'"), 1u);
+    EXPECT_FALSE(skeleton.PartObject("body")->GetComponent<SkeletonPartRenderer>()->GetSprite());
+}
+
+TEST(SkeletonContent, EveryRigOfTheContentFolderFindsItsSpritesAndPlays) {
+    std::filesystem::path dir = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "content not built: " << dir;
+    TestHost host;
+    Scene& scene = SceneManager::Current().CreateScene("Content");
+    for (auto& f : std::filesystem::directory_iterator(dir)) {
+        if (f.path().extension() != ".json" || !nlohmann::json::parse(std::ifstream(f.path())).contains("rig")) continue;
+        SCOPED_TRACE(f.path().string());
+        auto rig = SkeletonData::LoadFile(f.path());
+        auto& skeleton = scene.CreateObject(rig->Name()).AddComponent<SkeletonAnimation>(rig);
+        for (auto& name : rig->AnimationNames()) {
+            skeleton.SetAnimation(0, name, false);
+            host.RunFor(rig->Duration(name) + 0.1);
+            EXPECT_TRUE(skeleton.GetCurrent(0)->IsComplete()) << name;
+        }
+        for (auto& part : rig->Parts()) {
+            EXPECT_TRUE(skeleton.PartObject(part.name)->GetComponent<SkeletonPartRenderer>()->GetSprite()) << part.name;
+        }
+    }
+    EXPECT_EQ(host.Logs().Count(LogLevel::Error), 0u);
 }
