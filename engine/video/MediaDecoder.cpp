@@ -15,30 +15,18 @@ extern "C" {
 #include <system_error>
 #include <vector>
 
+#include "engine/audio/FfmpegHandles.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/PcmConverter.h"
 
 namespace engine {
 namespace {
 
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
+using ffmpeg::AvError;
+using ffmpeg::CodecFreer;
+using ffmpeg::FormatCloser;
+using ffmpeg::FrameFreer;
+using ffmpeg::PacketFreer;
 struct SwsFreer {
     void operator()(SwsContext* c) const { sws_freeContext(c); }
 };
