@@ -56,7 +56,7 @@ private:
     engine::Task<> WaitForSeek();
 
     VideoPresenter& presenter_;
-    const MediaReference& reference_;
+    MediaReference reference_;
     std::filesystem::path file_;
     PlayerLease lease_;
     engine::Subscription firstFrame_;
