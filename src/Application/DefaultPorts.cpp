@@ -1,5 +1,7 @@
 #include "Application/DefaultPorts.h"
 
+#include <stdlib.h>
+
 
 #include "Platform/ContentTextResources.h"
 #include "Platform/EngineDevice.h"
@@ -7,6 +9,8 @@
 #include "Platform/MemoryPreferenceStore.h"
 #include "Platform/PlayerPrefsStore.h"
 #include "engine/cloud/EventJournal.h"
+#include "engine/cloud/FileRemoteConfigSource.h"
+#include "engine/cloud/HttpRemoteConfigSource.h"
 #include "engine/cloud/FileStoreReachabilityProbe.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/core/Log.h"
@@ -36,6 +40,24 @@ public:
     engine::Vector3 ScreenToWorld(engine::Vector3 screen) const override { return screen; }
     engine::Vector3 MainCameraPosition() const override { return {}; }
 };
+
+// The anonymous user id lives beside the preferences; a run with no data folder keeps it in a fresh temp file.
+std::filesystem::path SignInFile(const engine::Settings& settings) {
+    if (!settings.dataDir.empty()) return std::filesystem::path(settings.dataDir) / "auth.json";
+    std::string pattern = (std::filesystem::temp_directory_path() / "berryland-auth-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return std::filesystem::temp_directory_path() / "berryland-auth.json";
+    return std::filesystem::path(pattern) / "auth.json";
+}
+
+// Remote values from the configured file or address, else the defaults shipped with the content.
+std::unique_ptr<engine::IRemoteConfigSource> RemoteSource(engine::Runtime& runtime, const engine::Settings& settings,
+                                                          const std::filesystem::path& content) {
+    const std::string& where = settings.remoteConfig;
+    if (where.rfind("http://", 0) == 0 || where.rfind("https://", 0) == 0)
+        return std::make_unique<engine::HttpRemoteConfigSource>(where, runtime.Queue());
+    std::filesystem::path file = where.empty() ? content / "RemoteConfig.json" : std::filesystem::path(where);
+    return std::make_unique<engine::FileRemoteConfigSource>(file, runtime.Queue());
+}
 
 }  // namespace
 
@@ -69,6 +91,8 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
         ports.events = std::make_unique<engine::EventJournal>(settings.dataDir, runtime.Queue(), journal);
     }
     ports.attributionKey = settings.attributionKey;
+    ports.cloud = MakeCloudPorts(runtime, SignInFile(settings), RemoteSource(runtime, settings, content),
+                                 ClipServicesSettings{settings.dataDir, settings.bucket, settings.supportEmail});
     return ports;
 }
 

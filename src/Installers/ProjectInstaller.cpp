@@ -10,10 +10,10 @@
 #include "Services/Audio/AudioService.h"
 #include "Services/Audio/AudioInstaller.h"
 #include "Services/Audio/SoundClipsFactory.h"
-#include "Services/Cartoon/CartoonSelector.h"
-#include "Services/Clips/ClipsLoader.h"
+#include "ApplicationStateMachine/CartoonStateRequest.h"
+#include "Services/VideoPlaying/ClipServicesInstaller.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
-#include "Services/Firebase/FirebaseBootstrap.h"
+#include "Services/InternetConnection/InternetConnection.h"
 #include "Services/InternetConnection/InternetConnectionService.h"
 #include "Services/Language/LanguageService.h"
 #include "ApplicationStateMachine/MiniGameStates.h"
@@ -37,14 +37,15 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<InternetConnectionService>();
     c.BindInterfacesAndSelf<SessionInfoService>();
     c.BindInterfacesAndSelf<DragAndDropService>();
-    c.BindSingle<CartoonSelector>();
+    c.BindInterfacesAndSelf<CartoonStateRequest>();
+    InstallCartoonServices(c);
     InstallAudioServices(c);
-    c.BindInterfacesAndSelf<FirebaseBootstrap>();
+    c.BindInterfacesAndSelf<InternetConnection>();
+    InstallFirebaseServices(c);
     c.BindInterfacesAndSelf<LoadingViewOpener>();
     c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
-    c.BindSingle<VideoPlayer>();
-    c.BindInterfacesAndSelf<ClipsLoader>();
+    InstallVideoServices(c);
     InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());
     c.BindInterfacesAndSelf<MiniGameStates>();
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);

@@ -7,6 +7,7 @@ void FirebaseBootstrap::Initialize() {
 }
 
 engine::Task<> FirebaseBootstrap::Setup() {
+    ++setupCount_;
     co_await dependencies_.CheckAndFix();
     co_await authentication_.Setup();
     co_await remoteConfigs_.Setup();

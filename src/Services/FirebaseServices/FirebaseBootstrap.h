@@ -34,6 +34,8 @@ public:
 
     void Initialize() override;
     engine::Task<> Setup();
+    // How many set-ups have started this run.
+    int SetupCount() const { return setupCount_; }
 
 private:
     FirebaseAuthenticationService& authentication_;
@@ -43,6 +45,7 @@ private:
     engine::DependencyCheck& dependencies_;
     engine::CrashReporter& crashReporter_;
     engine::Subscription connected_;
+    int setupCount_ = 0;
 };
 
 }  // namespace app

@@ -8,7 +8,7 @@
 
 #include "Services/FirebaseServices/ClipServicesSettings.h"
 #include "Services/FirebaseServices/DownloadingProgress.h"
-#include "Services/FirebaseServices/ICurrentLanguage.h"
+#include "Services/Language/ICurrentLanguage.h"
 #include "Services/FirebaseServices/IInternetConnection.h"
 #include "engine/cloud/FileStore.h"
 #include "engine/core/Event.h"

@@ -22,7 +22,7 @@ void InstallVideoServices(engine::DiContainer& container) {
     container.BindSingle<ClipReferencesContainer>();
     container.BindSingle<MediaPlayerPool>();
     container.BindSingle<VideoPresenter>();
-    container.BindSingle<VideoPlayer>();
+    container.BindInterfacesAndSelf<VideoPlayer>();
 }
 
 void InstallCartoonServices(engine::DiContainer& container) { container.BindSingle<CartoonSelector>(); }

@@ -37,7 +37,7 @@ const std::vector<ClipNames>& ClipsLoader::FirstClips() {
 std::vector<ClipNames> ClipsLoader::LoadableClips() {
     std::vector<ClipNames> clips;
     const auto& excluded = NonLoadableClips();
-    for (size_t i = 0; i < ClipNamesTable.size(); ++i) {
+    for (size_t i = 0; i < EnumCount<ClipNames>(); ++i) {
         auto clip = static_cast<ClipNames>(i);
         if (std::find(excluded.begin(), excluded.end(), clip) == excluded.end()) clips.push_back(clip);
     }

@@ -3,7 +3,9 @@
 
 #include "Common/ClipNames.h"
 #include "Services/FirebaseServices/ClipServicesSettings.h"
-#include "Services/FirebaseServices/ICurrentLanguage.h"
+#include "Services/Language/ICurrentLanguage.h"
+#include "Services/VideoPlaying/IOnScreenVideo.h"
+#include "engine/di/Types.h"
 #include "Services/VideoPlaying/ClipReferencesContainer.h"
 #include "Services/VideoPlaying/CustomVideoClip.h"
 #include "Services/VideoPlaying/VideoPresenter.h"
@@ -16,17 +18,18 @@ namespace app {
 // The project-wide entry to the cartoon's video: makes clips of the current language, and pauses, resumes
 // or stops the clip that is on screen (not merely the last one made, which is usually the next part's
 // preloaded clip). Main thread.
-class VideoPlayer {
+class VideoPlayer final : public IOnScreenVideo {
 public:
     using Inject = engine::Deps<ClipReferencesContainer, VideoPresenter, ICurrentLanguage, ClipServicesSettings>;
+    using Interfaces = engine::Types<IOnScreenVideo>;
 
     VideoPlayer(ClipReferencesContainer& clipReferences, VideoPresenter& videoPresenter,
                 ICurrentLanguage& languageService, const ClipServicesSettings& settings);
 
     std::shared_ptr<CustomVideoClip> GetClip(ClipNames clipName);
     engine::Task<> Play(ClipNames clipName, engine::CancellationToken cancellationToken);
-    void Pause();
-    void Resume();
+    void Pause() override;
+    void Resume() override;
     void Stop();
 
     // The clip made last, while someone still holds it.

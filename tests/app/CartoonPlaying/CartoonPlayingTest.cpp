@@ -45,12 +45,12 @@ struct Cartoons final : app::ICartoonsContainer {
 }  // namespace
 
 TEST(CartoonNames, NamesAndValues) {
-    EXPECT_EQ(app::CartoonNamesTable.size(), 8u);
+    EXPECT_EQ(app::EnumCount<CartoonNames>(), 8u);
     EXPECT_EQ(static_cast<int>(CartoonNames::FriboFull), 1);
     EXPECT_EQ(static_cast<int>(CartoonNames::PomsyPart3), 7);
     EXPECT_EQ(app::ToString(CartoonNames::PomsyFull), "PomsyFull");
-    EXPECT_EQ(app::ParseCartoonNames("FriboPart2"), CartoonNames::FriboPart2);
-    EXPECT_FALSE(app::ParseCartoonNames("Fribo").has_value());
+    EXPECT_EQ(app::ParseEnum<CartoonNames>("FriboPart2"), CartoonNames::FriboPart2);
+    EXPECT_FALSE(app::ParseEnum<CartoonNames>("Fribo").has_value());
 }
 
 TEST(CartoonSelector, RemembersTheChoiceAndAsksForTheCartoonState) {

@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "Application/ApplicationPorts.h"
+#include "engine/cloud/FileRemoteConfigSource.h"
 #include "engine/cloud/RecordingEventSink.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include "Platform/MemoryPreferenceStore.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
@@ -103,10 +110,23 @@ struct FakePorts {
         f.pointer = Put<FakePointerInput>(ports.pointer);
         f.cameras = Put<FakeCameras>(ports.cameras);
         f.events = Put<engine::RecordingEventSink>(ports.events);
+        ports.cloud = CloudForTests();
         return f;
     }
 
 private:
+    // Cloud clients in a fresh temp folder, whose remote values are an empty file (the defaults hold).
+    static CloudPorts CloudForTests() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "berryland-fake-cloud-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        std::filesystem::path folder = pattern;
+        std::ofstream(folder / "remote.json") << "{}";
+        auto& runtime = engine::Runtime::Current();
+        return MakeCloudPorts(runtime, folder / "auth.json",
+                              std::make_unique<engine::FileRemoteConfigSource>(folder / "remote.json", runtime.Queue()),
+                              ClipServicesSettings{folder, (folder / "bucket").string(), ""});
+    }
+
     template <typename Fake, typename Port>
     static Fake* Put(std::unique_ptr<Port>& slot) {
         auto fake = std::make_unique<Fake>();

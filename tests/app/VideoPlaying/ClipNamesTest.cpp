@@ -6,7 +6,7 @@ using app::ClipNames;
 
 // The names are file stems, so every value's name and number must be exactly as the stored files have it.
 TEST(ClipNames, NamesAndValuesMatchTheStoredClips) {
-    EXPECT_EQ(app::ClipNamesTable.size(), 28u);
+    EXPECT_EQ(app::EnumCount<ClipNames>(), 28u);
     const std::pair<ClipNames, const char*> keys[] = {
         {ClipNames::None, "None"},
         {ClipNames::Onboarding3, "Onboarding3"},
@@ -22,8 +22,8 @@ TEST(ClipNames, NamesAndValuesMatchTheStoredClips) {
     for (size_t i = 0; i < std::size(keys); ++i) {
         EXPECT_EQ(static_cast<int>(keys[i].first), numbers[i]) << keys[i].second;
         EXPECT_EQ(app::ToString(keys[i].first), keys[i].second);
-        EXPECT_EQ(app::ParseClipNames(keys[i].second), keys[i].first);
+        EXPECT_EQ(app::ParseEnum<ClipNames>(keys[i].second), keys[i].first);
     }
     EXPECT_EQ(app::ToString(static_cast<ClipNames>(28)), "");
-    EXPECT_FALSE(app::ParseClipNames("fribi_1").has_value());
+    EXPECT_FALSE(app::ParseEnum<ClipNames>("fribi_1").has_value());
 }

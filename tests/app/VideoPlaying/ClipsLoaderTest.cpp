@@ -24,7 +24,7 @@ protected:
         root_ = pattern;
         fs::create_directories(root_ / "data");
         fs::create_directories(root_ / "bucket" / "Android" / "EN");
-        for (auto name : app::ClipNamesTable)
+        for (auto name : app::EnumNames<app::ClipNames>::Names)
             std::ofstream(root_ / "bucket" / "Android" / "EN" / (std::string(name) + "_EN.mp4")) << name;
         storage_ = std::make_unique<app::FirebaseStorageService>(
             language_, internet_, app::ClipServicesSettings{root_ / "data", (root_ / "bucket").string(), ""});

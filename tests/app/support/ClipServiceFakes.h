@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "Services/FirebaseServices/ICurrentLanguage.h"
+#include "Services/Language/ICurrentLanguage.h"
 #include "Services/FirebaseServices/IInternetConnection.h"
 #include "engine/testing/TestHost.h"
 
