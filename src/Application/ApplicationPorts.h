@@ -8,6 +8,7 @@
 #include "Platform/IPointerInput.h"
 #include "Platform/IPreferenceStore.h"
 #include "Platform/ITextResources.h"
+#include "engine/haptics/IHaptics.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ struct ApplicationPorts {
     std::unique_ptr<IOnlineServicesCore> onlineServices;
     std::unique_ptr<IPointerInput> pointer;
     std::unique_ptr<ICameraProvider> cameras;
+    std::unique_ptr<engine::IHaptics> haptics;
 };
 
 }  // namespace app

@@ -26,6 +26,7 @@ void ProjectContext::Start(ApplicationPorts ports) {
     c.BindInstance(*ports_.onlineServices);
     c.BindInstance(*ports_.pointer);
     c.BindInstance(*ports_.cameras);
+    c.BindInstance(*ports_.haptics);
     ProjectInstaller installer;
     c.Install(installer);
     engine::SceneManager::Current().SetProjectContainer(container_.get());

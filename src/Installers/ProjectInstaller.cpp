@@ -7,6 +7,7 @@
 #include "ApplicationStateMachine/MiniGameState.h"
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
+#include "MiniGames/MiniGameBindings.h"
 #include "Services/Audio/AudioService.h"
 #include "Services/Audio/SoundClipsFactory.h"
 #include "Services/Cartoon/CartoonSelector.h"
@@ -44,6 +45,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindSingle<VideoPlayer>();
     c.BindInterfacesAndSelf<ClipsLoader>();
     c.BindSingle<MiniGameSelector>();
+    MiniGameBindings::Install(c);
     c.BindInterfacesAndSelf<AppStateMachine>();
     c.BindInterfacesAndSelf<LoadingScreenState>();
     c.BindInterfacesAndSelf<OnboardingState>();

@@ -8,6 +8,7 @@
 
 #include "Application/ApplicationPorts.h"
 #include "Platform/MemoryPreferenceStore.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
 
@@ -89,6 +90,7 @@ struct FakePorts {
     FakeOnlineServicesCore* onlineServices = nullptr;
     FakePointerInput* pointer = nullptr;
     FakeCameras* cameras = nullptr;
+    engine::RecordingHaptics* haptics = nullptr;
 
     // Ports for an Application; the fakes stay reachable through the returned handles while it runs.
     static FakePorts Make(ApplicationPorts& ports) {
@@ -100,6 +102,7 @@ struct FakePorts {
         f.onlineServices = Put<FakeOnlineServicesCore>(ports.onlineServices);
         f.pointer = Put<FakePointerInput>(ports.pointer);
         f.cameras = Put<FakeCameras>(ports.cameras);
+        f.haptics = Put<engine::RecordingHaptics>(ports.haptics);
         return f;
     }
 
