@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/di/DiContainer.h"
+#include "engine/haptics/IHaptics.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ struct ApplicationPorts {
     // The install-attribution key setting; empty turns the attribution client off.
     std::string attributionKey;
     CloudPorts cloud;
+    std::unique_ptr<engine::IHaptics> haptics;
 };
 
 // Binds every port by instance, as the project registry expects before it is installed.
@@ -58,6 +60,7 @@ inline void BindPorts(engine::DiContainer& c, ApplicationPorts& ports) {
     c.BindInstance(*ports.pointer);
     c.BindInstance(*ports.cameras);
     c.BindInstance(*ports.events);
+    c.BindInstance(*ports.haptics);
     c.BindInstance(*ports.cloud.auth);
     c.BindInstance(*ports.cloud.remoteConfig);
     c.BindInstance(*ports.cloud.dependencies);

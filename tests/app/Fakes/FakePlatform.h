@@ -16,6 +16,7 @@
 #include <fstream>
 #include <stdexcept>
 #include "Platform/MemoryPreferenceStore.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
 
@@ -98,6 +99,7 @@ struct FakePorts {
     FakePointerInput* pointer = nullptr;
     FakeCameras* cameras = nullptr;
     engine::RecordingEventSink* events = nullptr;
+    engine::RecordingHaptics* haptics = nullptr;
 
     // Ports for an Application; the fakes stay reachable through the returned handles while it runs.
     static FakePorts Make(ApplicationPorts& ports) {
@@ -111,6 +113,7 @@ struct FakePorts {
         f.cameras = Put<FakeCameras>(ports.cameras);
         f.events = Put<engine::RecordingEventSink>(ports.events);
         ports.cloud = CloudForTests();
+        f.haptics = Put<engine::RecordingHaptics>(ports.haptics);
         return f;
     }
 
