@@ -1,5 +1,6 @@
 #include "Application/DefaultPorts.h"
 
+#include "Cameras/MainCameraProvider.h"
 #include "Platform/ContentTextResources.h"
 #include "Platform/EngineDevice.h"
 #include "Platform/EngineLocalization.h"
@@ -27,13 +28,6 @@ public:
     Touch GetTouch(int) const override { return {}; }
 };
 
-class NoCamera final : public ICameraProvider {
-public:
-    bool HasMainCamera() const override { return false; }
-    engine::Vector3 ScreenToWorld(engine::Vector3 screen) const override { return screen; }
-    engine::Vector3 MainCameraPosition() const override { return {}; }
-};
-
 }  // namespace
 
 ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Settings& settings) {
@@ -57,7 +51,7 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
     ports.textResources = std::make_unique<ContentTextResources>(content);
     ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
     ports.pointer = std::make_unique<NoPointer>();
-    ports.cameras = std::make_unique<NoCamera>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
     return ports;
 }
 
