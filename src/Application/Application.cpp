@@ -7,6 +7,7 @@
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "MiniGames/MiniGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
+#include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +32,11 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     context.Start(std::move(ports));
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.
     engine::SceneManager::Current().LoadScene(SceneLoadService::SceneName(Scenes::LoadingScreen)).Forget();
+}
+
+engine::Device* Application::PlatformDevice() {
+    auto* device = dynamic_cast<EngineDevice*>(Project().TryResolve<IDevice>());
+    return device ? &device->Engine() : nullptr;
 }
 
 engine::DiContainer& Application::Project() { return runtime_.Service<ProjectContext>().Container(); }

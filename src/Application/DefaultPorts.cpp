@@ -1,10 +1,8 @@
 #include "Application/DefaultPorts.h"
 
 #include <stdlib.h>
-
-
+#include "Cameras/MainCameraProvider.h"
 #include "Platform/ContentTextResources.h"
-#include "Platform/EngineCameraProvider.h"
 #include "Platform/EngineDevice.h"
 #include "Platform/EngineInputPointer.h"
 #include "Platform/EngineLocalization.h"
@@ -72,7 +70,7 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
     ports.textResources = std::make_unique<ContentTextResources>(content);
     ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
     ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<EngineCameraProvider>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
     ports.haptics = std::make_unique<engine::SdlHaptics>();
     if (settings.dataDir.empty()) {
         ports.events = std::make_unique<engine::RecordingEventSink>();

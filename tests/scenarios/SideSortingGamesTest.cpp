@@ -8,7 +8,7 @@
 #include "MiniGames/SelectSide/ObjectsForPlacementContainer.h"
 #include "MiniGames/SelectSide/SelectSideScene.h"
 #include "MiniGames/StandIns/StandInGiveFivePresenter.h"
-#include "Platform/EngineCameraProvider.h"
+#include "Cameras/MainCameraProvider.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
@@ -91,7 +91,7 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
     fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
     // The drag follows the engine's touches through the scene's camera, as on the device.
     ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<EngineCameraProvider>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
