@@ -6,4 +6,9 @@ void AudioService::MuteAll(SoundSource channel, bool) { muted_[Index(channel)] =
 
 void AudioService::UnmuteAll(SoundSource channel) { muted_[Index(channel)] = false; }
 
+engine::Task<> AudioService::Play(AudioName audioName, SoundSource soundSource, bool, float, bool, bool) {
+    played_.emplace_back(audioName, soundSource);
+    co_return;
+}
+
 }  // namespace app
