@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/AudioName.h"
+#include "Services/Audio/AudioService.h"
 #include "Services/Audio/SoundSource.h"
 #include "engine/core/Event.h"
 #include "engine/di/Deps.h"
@@ -8,7 +9,6 @@
 
 namespace app {
 
-class AudioService;
 class UIButton;
 
 // A second sound for a button: plays `audio` on `source` on every accepted tap, before the button's action.

@@ -1,10 +1,9 @@
 #pragma once
 #include "UI/Buttons/UIButton.h"
 #include "UI/Views/ViewNames.h"
+#include "UI/Views/ViewService.h"
 
 namespace app {
-
-class ViewService;
 
 // Opens `view`, closing the one shown. Ignores taps for half a second after one, so a double tap opens once.
 class OpenViewButton : public UIButton {

@@ -1,11 +1,10 @@
 #pragma once
 #include "UI/Buttons/UIButton.h"
 #include "UI/Views/ViewNames.h"
+#include "UI/Views/ViewService.h"
 #include "engine/render/Graphic.h"
 
 namespace app {
-
-class ViewService;
 
 // A button that needs two taps: it rests semi-transparent, the first tap only makes it opaque (with no time
 // limit), the second opens `view`, turns it semi-transparent again and locks it for UnlockDelay(), after

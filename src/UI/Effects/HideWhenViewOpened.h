@@ -1,12 +1,11 @@
 #pragma once
+#include "UI/Views/ViewService.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 
 namespace app {
-
-class ViewService;
 
 // Shrinks its object away while a pop-up view is open and grows it back when the last one has closed
 // (views opened on top of another do not count again). OnHide(true) is raised as hiding starts,
