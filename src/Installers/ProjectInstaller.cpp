@@ -27,6 +27,8 @@
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
 #include "UI/Views/Loading/LoadingViewOpener.h"
+#include "UI/Views/ViewService.h"
+#include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
 
 namespace app {
@@ -43,6 +45,8 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     InstallAudioServices(c);
     c.BindInterfacesAndSelf<InternetConnection>();
     InstallFirebaseServices(c);
+    c.BindSingle<ViewService>();
+    c.BindSingle<ViewsAnchor>();
     c.BindInterfacesAndSelf<LoadingViewOpener>();
     c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
