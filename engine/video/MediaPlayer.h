@@ -70,6 +70,9 @@ public:
     // Changes whenever CurrentFrame() does.
     uint64_t FrameSerial() const { return frameSerial_; }
 
+    // Expires when the player is destroyed, so a holder of a plain pointer (a surface) can tell it is gone.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
     Event<> FirstFrameReady;
     Event<> FinishedSeeking;
     Event<const MediaError&> Error;
@@ -100,6 +103,7 @@ private:
     float volume_ = 1.0f;
     bool muted_ = false;
     std::optional<MediaError> error_;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine
