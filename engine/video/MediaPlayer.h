@@ -60,6 +60,8 @@ public:
     // Play was asked for, the first picture is up, and the clip has not ended or failed.
     bool IsPlaying() const;
     bool IsFinished() const { return finished_; }
+    // The open file raised Error (until the next Open or Close).
+    bool HasFailed() const { return failed_; }
     // Seconds from the first picture.
     double Position() const { return position_; }
     // The container's duration, 0 until known.
