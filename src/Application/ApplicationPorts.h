@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Platform/EngineLocalization.h"
 #include "Platform/ICameraProvider.h"
 #include "Platform/IDevice.h"
 #include "Platform/ILocalization.h"
@@ -55,6 +56,8 @@ inline void BindPorts(engine::DiContainer& c, ApplicationPorts& ports) {
     c.BindInstance(*ports.preferences);
     c.BindInstance(*ports.device);
     c.BindInstance(*ports.localization);
+    // The engine's tables, for scene components that show terms (LocalizedText).
+    if (auto* tables = dynamic_cast<EngineLocalization*>(ports.localization.get())) c.BindInstance(tables->Engine());
     c.BindInstance(*ports.textResources);
     c.BindInstance(*ports.onlineServices);
     c.BindInstance(*ports.pointer);
