@@ -24,6 +24,8 @@
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
 #include "UI/Views/Loading/LoadingViewOpener.h"
+#include "UI/Views/ViewService.h"
+#include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
 
 namespace app {
@@ -38,6 +40,8 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindSingle<CartoonSelector>();
     InstallAudioServices(c);
     c.BindInterfacesAndSelf<FirebaseBootstrap>();
+    c.BindSingle<ViewService>();
+    c.BindSingle<ViewsAnchor>();
     c.BindInterfacesAndSelf<LoadingViewOpener>();
     c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
