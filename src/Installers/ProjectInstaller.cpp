@@ -22,8 +22,8 @@
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
-#include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
-#include "UI/Views/Loading/LoadingViewOpener.h"
+#include "UI/Views/InternetConnection/InternetConnectionViewInject.h"
+#include "UI/Views/Loading/LoadingViewInject.h"
 #include "UI/Views/ViewService.h"
 #include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
@@ -42,8 +42,9 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<FirebaseBootstrap>();
     c.BindSingle<ViewService>();
     c.BindSingle<ViewsAnchor>();
-    c.BindInterfacesAndSelf<LoadingViewOpener>();
-    c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
+    LoadingViewInject::BindClipsDownloadsStandIn(c);
+    LoadingViewInject::BindLoadingView(c);
+    InternetConnectionViewInject::BindInternetConnectionView(c);
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
     c.BindSingle<VideoPlayer>();
     c.BindInterfacesAndSelf<ClipsLoader>();
