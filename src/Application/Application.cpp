@@ -4,6 +4,7 @@
 
 #include "Application/DefaultPorts.h"
 #include "Application/ProjectContext.h"
+#include "Debugging/DeveloperPanel.h"
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Services/SceneLoad/SceneLoadService.h"
@@ -14,7 +15,9 @@
 namespace app {
 
 Application::Application(engine::Runtime& runtime, const engine::Settings& settings)
-    : Application(runtime, DefaultPorts::Create(runtime, settings)) {}
+    : Application(runtime, DefaultPorts::Create(runtime, settings)) {
+    if (settings.dev) DeveloperPanel::Create(Project());
+}
 
 Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : runtime_(runtime) {
     if (runtime.FindService<engine::SceneManager>() || runtime.FindService<engine::TaskScheduler>() ||

@@ -1,6 +1,8 @@
 #pragma once
 #include "Common/AudioName.h"
+#include "Services/Audio/AudioService.h"
 #include "Services/Audio/SoundSource.h"
+#include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/di/Deps.h"
@@ -9,9 +11,6 @@
 #include "engine/tasks/Task.h"
 
 namespace app {
-
-class AudioService;
-class SimultaneousActionsDisabler;
 
 // The base of every tappable control. A release counts as a click only when the pointer moved at most 15 px
 // from the press, the button is not blocked, it is not handling another release, and the one-action guard

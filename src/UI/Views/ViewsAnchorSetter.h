@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
 
+#include "ApplicationStateMachine/AppStateMachine.h"
 #include "ApplicationStateMachine/ApplicationState.h"
+#include "UI/Views/ViewsAnchor.h"
 #include "engine/core/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
@@ -11,9 +13,6 @@ class Transform;
 }
 
 namespace app {
-
-class AppStateMachine;
-class ViewsAnchor;
 
 // Placed in every scene that shows views: makes `anchor` (its own object unless set) the views anchor when
 // the scene starts, and again whenever the app comes back to the scene's state, which is `state` when the
