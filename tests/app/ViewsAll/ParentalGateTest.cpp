@@ -4,7 +4,7 @@
 #include "UI/Views/ParentalGate/ParentalGateQuestion.h"
 #include "UI/Views/ParentalGate/ParentalGateService.h"
 #include "UI/Views/ParentalGate/ParentalGateView.h"
-#include "UI/Views/ViewsAll/ViewBackdrop.h"
+#include "UI/Effects/ViewBlur.h"
 #include "ViewsFixture.h"
 #include "engine/render/TextLabel.h"
 
@@ -92,7 +92,7 @@ TEST_F(ParentalGateFixture, ATapOnAnAnswerClosesTheGateAndCallsTheMatchingCallba
         EXPECT_EQ(view.firstOperandField->Text(), std::to_string(q.firstOperand));
         EXPECT_EQ(view.answerButtons[q.rightIndex]->text->Text(), std::to_string(q.rightAnswer));
         if (c.viaBackdrop) {
-            Tap(*view.GetGameObject().GetComponentInChildren<ViewBackdrop>());
+            Tap(*view.GetGameObject().GetComponentInChildren<ViewBlur>());
         } else {
             Tap(Button(view, c.right));
         }

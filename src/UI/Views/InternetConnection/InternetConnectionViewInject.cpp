@@ -5,7 +5,6 @@
 #include "UI/Views/InternetConnection/InternetConnectionView.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
 #include "UI/Views/ViewBinder.h"
-#include "UI/Views/ViewsAll/ViewBackdrop.h"
 #include "UI/Views/ViewsAll/ViewWidgets.h"
 #include "engine/scene/TemplateCatalog.h"
 
@@ -22,9 +21,7 @@ void InternetConnectionViewInject::RegisterTemplate(engine::TemplateCatalog& cat
         using W = ViewWidgets;
         engine::GameObject& root = W::Root(scene, parent, "InternetConnectionView");
         auto& view = root.AddComponent<InternetConnectionView>();
-        auto& backdrop = W::AddButton<ViewBackdrop>(root, "Backdrop", "", {0, 0, 0}, {19.2f, 10.8f});
-        backdrop.GetGameObject().GetComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.02f, 0.1f, 0.6f));
-        backdrop.closeView = true;
+        W::AddBackdrop(root, true);
         engine::GameObject& panel = W::AddImage(root, "Panel", "Views/panel", {0, 0, 0}, {9.6f, 6.4f}).GetGameObject();
         W::AddImage(panel, "Icon", "Views/Icons/no_connection", {0, 2.0f, 0}, {1.2f, 1.2f});
         W::AddTerm(panel, "Title", "Views/InternetConnection/Title", 56, {0, 0.9f, 0}, {8.6f, 0.9f});

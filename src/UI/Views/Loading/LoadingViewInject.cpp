@@ -7,7 +7,6 @@
 #include "UI/Views/Loading/LoadingViewUnit.h"
 #include "UI/Views/Loading/NoClipsDownloads.h"
 #include "UI/Views/ViewBinder.h"
-#include "UI/Views/ViewsAll/ViewBackdrop.h"
 #include "UI/Views/ViewsAll/ViewWidgets.h"
 #include "engine/scene/TemplateCatalog.h"
 
@@ -27,10 +26,7 @@ void LoadingViewInject::RegisterTemplate(engine::TemplateCatalog& catalog) {
         using W = ViewWidgets;
         engine::GameObject& root = W::Root(scene, parent, "LoadingView");
         auto& view = root.AddComponent<LoadingView>();
-        auto& backdrop = W::AddButton<ViewBackdrop>(root, "Backdrop", "", {0, 0, 0}, {19.2f, 10.8f});
-        backdrop.GetGameObject().GetComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.02f, 0.1f, 0.6f));
-        backdrop.playAudio = false;
-        backdrop.bounce = false;
+        W::AddBackdrop(root, false);
         engine::GameObject& panel =
             W::AddImage(root, "Panel", "Views/panel_small", {0, 0, 0}, {6.4f, 4.2f}).GetGameObject();
         W::AddTerm(panel, "Title", "Views/Loading/Title", 56, {0, 1.2f, 0}, {6.0f, 0.9f});

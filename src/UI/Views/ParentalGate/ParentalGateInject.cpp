@@ -6,7 +6,6 @@
 #include "UI/Views/ParentalGate/ParentalGateService.h"
 #include "UI/Views/ParentalGate/ParentalGateView.h"
 #include "UI/Views/ViewBinder.h"
-#include "UI/Views/ViewsAll/ViewBackdrop.h"
 #include "UI/Views/ViewsAll/ViewWidgets.h"
 #include "engine/scene/TemplateCatalog.h"
 
@@ -22,9 +21,7 @@ void ParentalGateInject::RegisterTemplate(engine::TemplateCatalog& catalog) {
         using W = ViewWidgets;
         engine::GameObject& root = W::Root(scene, parent, "ParentalGateView");
         auto& view = root.AddComponent<ParentalGateView>();
-        auto& backdrop = W::AddButton<ViewBackdrop>(root, "Backdrop", "", {0, 0, 0}, {19.2f, 10.8f});
-        backdrop.GetGameObject().GetComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.02f, 0.1f, 0.6f));
-        backdrop.closeView = true;
+        W::AddBackdrop(root, true);
         engine::GameObject& panel = W::AddImage(root, "Panel", "Views/panel", {0, 0, 0}, {9.6f, 6.4f}).GetGameObject();
         W::AddTerm(panel, "Title", "Views/ParentalGate/Title", 56, {0, 2.4f, 0}, {8.6f, 0.9f});
         W::AddTerm(panel, "Question", "Views/ParentalGate/Question", 36, {0, 1.5f, 0}, {8.6f, 0.7f});

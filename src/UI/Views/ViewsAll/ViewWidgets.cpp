@@ -13,6 +13,16 @@ engine::GameObject& ViewWidgets::Root(engine::Scene& scene, engine::Transform* p
     return root;
 }
 
+ViewBlur& ViewWidgets::AddBackdrop(engine::GameObject& root, bool closeView) {
+    auto& blur = AddButton<ViewBlur>(root, "Backdrop", "Views/backdrop", {0, 0, 0}, {19.2f, 10.8f});
+    blur.GetGameObject().GetComponent<engine::Image>()->SetAlpha(0.0f);
+    blur.closeView = closeView;
+    blur.playAudio = closeView;
+    blur.bounce = false;
+    blur.autoShow = true;
+    return blur;
+}
+
 engine::Image& ViewWidgets::AddImage(engine::GameObject& parent, const std::string& name, const std::string& spriteKey,
                                      engine::Vector3 position, engine::Vector2 size, engine::Color color) {
     engine::GameObject& o = parent.CreateChild(name);

@@ -3,6 +3,7 @@
 
 #include "Services/Audio/AudioService.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
+#include "UI/Effects/ViewBlur.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -32,6 +33,9 @@ struct ViewWidgets {
     static engine::TextLabel& AddText(engine::GameObject& parent, const std::string& name, const std::string& text,
                                       int fontSize, engine::Vector3 position, engine::Vector2 size,
                                       engine::Color color = Ink());
+    // The dimmed full-screen backdrop, fading in as the view opens; a backdrop that does not close its view
+    // stays silent when tapped.
+    static ViewBlur& AddBackdrop(engine::GameObject& root, bool closeView);
     // A tappable picture carrying the button component TButton.
     template <typename TButton>
     static TButton& AddButton(engine::GameObject& parent, const std::string& name, const std::string& spriteKey,
