@@ -1,0 +1,33 @@
+#pragma once
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "Services/ActivitySelecting/MiniGamePlayer.h"
+#include "Services/Cartoon/CartoonSelector.h"
+#include "UI/Views/SelectActivity/IActivityStarter.h"
+#include "engine/di/Deps.h"
+#include "engine/di/Types.h"
+
+namespace app {
+
+// Starts a cartoon by storing it and requesting the Cartoon state, and a game through the mini-game player.
+class ActivityStarter final : public IActivityStarter {
+public:
+    using Inject = engine::Deps<CartoonSelector, AppStateMachine, MiniGamePlayer>;
+    using Interfaces = engine::Types<IActivityStarter>;
+    ActivityStarter(CartoonSelector& cartoonSelector, AppStateMachine& appStateMachine, MiniGamePlayer& miniGamePlayer)
+        : cartoonSelector_(cartoonSelector), appStateMachine_(appStateMachine), miniGamePlayer_(miniGamePlayer) {}
+
+    void PlayCartoon(CartoonNames cartoon) override {
+        cartoonSelector_.SetSelectedCartoon(cartoon);
+        appStateMachine_.ChangeState(ApplicationState::Cartoon).Forget();
+    }
+    engine::Task<bool> PlayMiniGame(MiniGameNames miniGame) override {
+        return miniGamePlayer_.PlayMiniGame(miniGame, false);
+    }
+
+private:
+    CartoonSelector& cartoonSelector_;
+    AppStateMachine& appStateMachine_;
+    MiniGamePlayer& miniGamePlayer_;
+};
+
+}  // namespace app
