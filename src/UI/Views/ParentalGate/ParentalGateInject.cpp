@@ -34,8 +34,7 @@ void ParentalGateInject::RegisterTemplate(engine::TemplateCatalog& catalog) {
             float x = (static_cast<float>(i) - (AnswerCount - 1) / 2.0f) * 2.2f;
             auto& button = W::AddButton<ParentalGateAnswerButton>(panel, "Answer" + std::to_string(i + 1),
                                                                   "Views/answer_button", {x, -1.8f, 0}, {1.6f, 1.6f});
-            button.text = &W::AddText(button.GetGameObject(), "Text", "", 64, {0, 0, 0}, {1.4f, 1.0f},
-                                      engine::Color::White());
+            button.text = &W::AddText(button.GetGameObject(), "Text", "", 64, {0, 0, 0}, {1.4f, 1.0f});
             view.answerButtons.push_back(&button);
         }
         return root;
