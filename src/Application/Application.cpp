@@ -10,7 +10,12 @@
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
+#include "UI/Views/InternetConnection/InternetConnectionViewInject.h"
+#include "UI/Views/Loading/LoadingViewInject.h"
+#include "UI/Views/ParentalGate/ParentalGateInject.h"
+#include "UI/Views/SelectActivity/SelectActivityViewInject.h"
 #include "engine/scene/SceneCatalog.h"
+#include "engine/scene/TemplateCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -31,6 +36,11 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
     PlaceholderScenes::Register(catalog);
     MiniGameScenes::Register(catalog);
+    auto& templates = runtime.Service<engine::TemplateCatalog>();
+    SelectActivityViewInject::RegisterTemplate(templates);
+    LoadingViewInject::RegisterTemplate(templates);
+    InternetConnectionViewInject::RegisterTemplate(templates);
+    ParentalGateInject::RegisterTemplate(templates);
 
     context.Start(std::move(ports));
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.

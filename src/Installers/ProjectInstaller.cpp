@@ -25,8 +25,11 @@
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
-#include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
-#include "UI/Views/Loading/LoadingViewOpener.h"
+#include "UI/Views/InternetConnection/InternetConnectionViewInject.h"
+#include "UI/Views/Loading/ClipsLoaderDownloads.h"
+#include "UI/Views/Loading/LoadingViewInject.h"
+#include "UI/Views/ParentalGate/ParentalGateInject.h"
+#include "UI/Views/SelectActivity/SelectActivityViewInject.h"
 #include "UI/Views/ViewService.h"
 #include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
@@ -47,12 +50,16 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     InstallFirebaseServices(c);
     c.BindSingle<ViewService>();
     c.BindSingle<ViewsAnchor>();
-    c.BindInterfacesAndSelf<LoadingViewOpener>();
-    c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
+    c.BindInterfacesAndSelf<ClipsLoaderDownloads>();
+    SelectActivityViewInject::BindSelectActivityView(c);
+    LoadingViewInject::BindLoadingView(c);
+    InternetConnectionViewInject::BindInternetConnectionView(c);
+    ParentalGateInject::BindParentalGate(c);
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
     InstallVideoServices(c);
     InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());
     c.BindInterfacesAndSelf<MiniGameStates>();
+    SelectActivityViewInject::BindActivityStarter(c);
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
     MiniGameBindings::Install(c);
     c.BindInterfacesAndSelf<AppStateMachine>();

@@ -11,6 +11,7 @@ class EngineLocalization final : public ILocalization {
 public:
     explicit EngineLocalization(const std::filesystem::path& tablesFolder) : localization_(tablesFolder) {}
     void SetLanguage(const std::string& code) override { localization_.SetLanguage(code); }
+    std::string GetTerm(const std::string& term) const override { return localization_.GetTerm(term); }
     engine::Localization& Engine() { return localization_; }
 
 private:

@@ -8,6 +8,8 @@ class ILocalization {
 public:
     virtual ~ILocalization() = default;
     virtual void SetLanguage(const std::string& code) = 0;
+    // The current table's text of `term`; the term itself where there is none.
+    virtual std::string GetTerm(const std::string& term) const { return term; }
 };
 
 }  // namespace app

@@ -1,15 +1,29 @@
 #pragma once
+#include "UI/Views/Loading/IClipsDownloads.h"
+#include "engine/core/Event.h"
+#include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Types.h"
 
 namespace app {
 
-// Opens the no-connection view when a download needs the network. Its initialise hook has its place in the
-// start-up order; it follows the clip loader's events once the views are wired in.
+class ViewService;
+
+// Asks for the no-connection view whenever a download finds no network, for the whole run; the view
+// service drops a request while that view is already current.
 class InternetConnectionViewOpener final : public engine::IInitializable {
 public:
+    using Inject = engine::Deps<IClipsDownloads, ViewService>;
     using Interfaces = engine::Types<engine::IInitializable>;
-    void Initialize() override {}
+    InternetConnectionViewOpener(IClipsDownloads& clipsLoader, ViewService& viewService)
+        : clipsLoader_(clipsLoader), viewService_(viewService) {}
+
+    void Initialize() override;
+
+private:
+    IClipsDownloads& clipsLoader_;
+    ViewService& viewService_;
+    engine::Subscription failed_;
 };
 
 }  // namespace app

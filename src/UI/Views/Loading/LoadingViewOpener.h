@@ -1,15 +1,28 @@
 #pragma once
+#include "UI/Views/Loading/IClipsDownloads.h"
+#include "engine/core/Event.h"
+#include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Types.h"
 
 namespace app {
 
-// Opens the loading view while clips download. Its initialise hook has its place in the start-up order; it
-// follows the clip loader's events once the views are wired in.
+class ViewService;
+
+// Asks for the loading view whenever the clip loader starts a visible download, for the whole run.
 class LoadingViewOpener final : public engine::IInitializable {
 public:
+    using Inject = engine::Deps<IClipsDownloads, ViewService>;
     using Interfaces = engine::Types<engine::IInitializable>;
-    void Initialize() override {}
+    LoadingViewOpener(IClipsDownloads& clipsLoader, ViewService& viewService)
+        : clipsLoader_(clipsLoader), viewService_(viewService) {}
+
+    void Initialize() override;
+
+private:
+    IClipsDownloads& clipsLoader_;
+    ViewService& viewService_;
+    engine::Subscription started_;
 };
 
 }  // namespace app
