@@ -29,7 +29,7 @@ engine::Task<> PlaySteps(std::vector<std::shared_ptr<const IHelpHandCommand>> co
         for (const auto& command : commands) {
             if (!Exists(hand)) break;
             co_await command->Play(hand, steps.Token());
-            // A step whose tween the cancellation killed comes back normally; it must not lead to the next.
+            // A callback ignores the token and may end after a cancel; the next step must not start then.
             token.ThrowIfCancellationRequested();
         }
     } catch (const engine::OperationCanceled&) {
