@@ -44,6 +44,7 @@ public:
     // Plays them; see HelpHandCommandsSequence for how it ends.
     engine::Task<> PlaySequence(engine::CancellationToken cancellationToken) const;
 
+    // The hand being written for (null before the first Create or once it is destroyed).
     HelpHand* Hand() const { return helpHand_.Get(); }
 
 private:

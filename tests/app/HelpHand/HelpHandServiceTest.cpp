@@ -1,4 +1,6 @@
 #include "HelpHandFixture.h"
+#include "Services/HelpHand/HelpHandInstaller.h"
+#include "engine/di/DiContainer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -50,6 +52,16 @@ TEST_F(HelpHandServiceTest, PlacesTheHandOnItsLayerAndOrderAtTheAnchor) {
     engine::Rect bounds = sprite->Bounds();
     EXPECT_NEAR(bounds.x, 2.0f - 0.76f, 1e-4f);
     EXPECT_NEAR(bounds.y + bounds.height, 3.0f + 0.08f, 1e-4f);
+}
+
+TEST_F(HelpHandServiceTest, TheInstallerBindsOneServiceOverTheSharedBuilder) {
+    engine::DiContainer container;
+    InstallHelpHandServices(container);
+    auto& installed = container.Resolve<HelpHandService>();
+    auto& b = installed.Create(Object("Anchor", {}));
+    EXPECT_EQ(&b, &container.Resolve<HelpHandSequenceBuilder>());
+    EXPECT_TRUE(InPersistentScene(*b.Hand()));
+    b.PlaySequence({}).GetResult();
 }
 
 }  // namespace
