@@ -77,12 +77,14 @@ int RunWindowed(const Options& o) {
         render.SetBackend(backend.get());
         engine::EventSystem::Current();
         engine::SdlInputSource input(engine::Input::Current());
+        engine::Device* device = application.PlatformDevice();
         bool running = true;
         long frames = o.frames < 0 && !o.screenshot.empty() ? 1 : o.frames;
         for (long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 input.Handle(e, render.GetLetterbox());
+                if (device) device->HandleEvent(e);
                 if (e.type == SDL_QUIT) running = false;
             }
             RequestScreenshot(o, frame, frames);

@@ -9,6 +9,10 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetManifest.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipAssets.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureAssets.h"
 #include "engine/scene/TemplateCatalog.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
@@ -109,6 +113,10 @@ Task<std::shared_ptr<void>> FailLater(std::exception_ptr error) {
 Assets::Assets(Runtime&) : state_(std::make_shared<State>()) {
     AddLoader(std::type_index(typeid(nlohmann::json)), "json", {"json"}, LoadJson);
     AddLoader(std::type_index(typeid(TemplateAsset)), "template", {}, LoadTemplate);
+    AddLoader(std::type_index(typeid(Texture)), "texture", {"png"},
+              [](const AssetFile& f) { return std::shared_ptr<void>(LoadTextureAsset(f)); });
+    AddLoader(std::type_index(typeid(AudioClip)), "audio", {"ogg", "wav", "mp3"},
+              [](const AssetFile& f) { return std::shared_ptr<void>(LoadAudioClipAsset(f)); });
 }
 
 Assets::~Assets() {

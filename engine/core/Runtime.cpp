@@ -13,6 +13,8 @@ Runtime::Runtime(Clock& clock) : clock_(&clock), previous_(currentRuntime), last
 }
 
 Runtime::~Runtime() {
+    // Work already posted (a finished download, a fetched value) completes while every service is alive.
+    queue_.Drain();
     shuttingDown_ = true;
     for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
     shutdownHooks_.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/physics/ColliderHitProvider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RenderSystem.h"
@@ -60,6 +61,8 @@ EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
     // Both outlive this service because they are created first.
     runtime_.Service<Input>();
     runtime_.Service<RenderSystem>();
+    colliders_ = std::make_unique<ColliderHitProvider>(runtime_);
+    AddHitProvider(*colliders_);
     phase_ = runtime_.AddPhaseCallback(FramePhase::Input, 10, [this] { Process(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -17,7 +18,8 @@ class Graphic;
 // to the topmost hit: raycast-target UI graphics by their rectangles in draw order (latest camera first),
 // then world objects from the hit providers, ranked by their renderers' draw order. Whatever is topmost
 // takes the press even with no handler, so a full-screen backdrop blocks what lies under it. Release and
-// drag go to the objects that got the press, wherever the pointer is.
+// drag go to the objects that got the press, wherever the pointer is. Colliders (engine/physics) are a hit
+// provider from the start; others are added with AddHitProvider.
 class EventSystem {
 public:
     struct RaycastHit {
@@ -78,6 +80,7 @@ private:
 
     Runtime& runtime_;
     Runtime::PhaseId phase_;
+    std::unique_ptr<IWorldHitProvider> colliders_;
     std::vector<IWorldHitProvider*> providers_;
     std::map<int, PointerState> pointers_;
     Ref<GameObject> selected_;

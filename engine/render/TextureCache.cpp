@@ -12,12 +12,13 @@ TextureCache::TextureCache(Runtime&) : root_(BERRYLAND_CONTENT_DIR) {}
 
 TextureCache& TextureCache::Current() { return Runtime::Current().Service<TextureCache>(); }
 
-std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key) {
+std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key) { return Acquire(key, PathOf(key)); }
+
+std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key, const std::filesystem::path& path) {
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         if (auto live = it->second.lock()) return live;
     }
-    auto path = PathOf(key);
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) {
         throw std::runtime_error("Cannot load texture '" + key + "' from " + path.string() + ": " + IMG_GetError());

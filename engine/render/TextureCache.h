@@ -19,6 +19,9 @@ public:
 
     // Throws std::runtime_error naming the key when the file is missing or unreadable.
     std::shared_ptr<Texture> Acquire(const std::string& key);
+    // The same, for a key whose file was resolved elsewhere (the asset manifest): the live texture of the
+    // key if there is one, else `file` loaded under the key.
+    std::shared_ptr<Texture> Acquire(const std::string& key, const std::filesystem::path& file);
     // Puts a texture made in memory under its key, so later Acquire calls share it while it lives.
     void Add(const std::shared_ptr<Texture>& texture);
     bool IsLoaded(const std::string& key) const;

@@ -60,6 +60,8 @@ public:
     // Play was asked for, the first picture is up, and the clip has not ended or failed.
     bool IsPlaying() const;
     bool IsFinished() const { return finished_; }
+    // The open file raised Error (until the next Open or Close).
+    bool HasFailed() const { return failed_; }
     // Seconds from the first picture.
     double Position() const { return position_; }
     // The container's duration, 0 until known.
@@ -69,6 +71,9 @@ public:
     const VideoFrame* CurrentFrame() const { return current_ ? &*current_ : nullptr; }
     // Changes whenever CurrentFrame() does.
     uint64_t FrameSerial() const { return frameSerial_; }
+
+    // Expires when the player is destroyed, so a holder of a plain pointer (a surface) can tell it is gone.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
     Event<> FirstFrameReady;
     Event<> FinishedSeeking;
@@ -100,6 +105,7 @@ private:
     float volume_ = 1.0f;
     bool muted_ = false;
     std::optional<MediaError> error_;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

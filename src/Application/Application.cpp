@@ -4,8 +4,11 @@
 
 #include "Application/DefaultPorts.h"
 #include "Application/ProjectContext.h"
+#include "Debugging/DeveloperPanel.h"
 #include "LoadingScreen/LoadingScreenScene.h"
+#include "MiniGames/MiniGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
+#include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
@@ -14,7 +17,9 @@
 namespace app {
 
 Application::Application(engine::Runtime& runtime, const engine::Settings& settings)
-    : Application(runtime, DefaultPorts::Create(runtime, settings)) {}
+    : Application(runtime, DefaultPorts::Create(runtime, settings)) {
+    if (settings.dev) DeveloperPanel::Create(Project());
+}
 
 Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : runtime_(runtime) {
     if (runtime.FindService<engine::SceneManager>() || runtime.FindService<engine::TaskScheduler>() ||
@@ -25,10 +30,16 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     auto& catalog = runtime.Service<engine::SceneCatalog>();
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
     PlaceholderScenes::Register(catalog);
+    MiniGameScenes::Register(catalog);
 
     context.Start(std::move(ports));
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.
     engine::SceneManager::Current().LoadScene(SceneLoadService::SceneName(Scenes::LoadingScreen)).Forget();
+}
+
+engine::Device* Application::PlatformDevice() {
+    auto* device = dynamic_cast<EngineDevice*>(Project().TryResolve<IDevice>());
+    return device ? &device->Engine() : nullptr;
 }
 
 engine::DiContainer& Application::Project() { return runtime_.Service<ProjectContext>().Container(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Application/ApplicationPorts.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
 #include "engine/di/DiContainer.h"
 #include "engine/settings/Settings.h"
 
@@ -21,6 +22,9 @@ public:
     T& Resolve() {
         return Project().Resolve<T>();
     }
+    // The engine device behind the app's device port, for the frame loop to feed SDL events to (focus,
+    // pause, quit); null when the port is not the engine's (tests).
+    engine::Device* PlatformDevice();
     // One frame of the app.
     void Step() { runtime_.Step(); }
 

@@ -1,16 +1,21 @@
 #include "Application/DefaultPorts.h"
 
-
+#include <stdlib.h>
+#include "Cameras/MainCameraProvider.h"
 #include "Platform/ContentTextResources.h"
 #include "Platform/EngineDevice.h"
+#include "Platform/EngineInputPointer.h"
 #include "Platform/EngineLocalization.h"
 #include "Platform/MemoryPreferenceStore.h"
 #include "Platform/PlayerPrefsStore.h"
 #include "engine/cloud/EventJournal.h"
+#include "engine/cloud/FileRemoteConfigSource.h"
+#include "engine/cloud/HttpRemoteConfigSource.h"
 #include "engine/cloud/FileStoreReachabilityProbe.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/core/Log.h"
 #include "engine/device/SystemUrlOpener.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/tasks/Delay.h"
 
 namespace app {
@@ -24,18 +29,23 @@ public:
     }
 };
 
-class NoPointer final : public IPointerInput {
-public:
-    int TouchCount() const override { return 0; }
-    Touch GetTouch(int) const override { return {}; }
-};
+// The anonymous user id lives beside the preferences; a run with no data folder keeps it in a fresh temp file.
+std::filesystem::path SignInFile(const engine::Settings& settings) {
+    if (!settings.dataDir.empty()) return std::filesystem::path(settings.dataDir) / "auth.json";
+    std::string pattern = (std::filesystem::temp_directory_path() / "berryland-auth-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return std::filesystem::temp_directory_path() / "berryland-auth.json";
+    return std::filesystem::path(pattern) / "auth.json";
+}
 
-class NoCamera final : public ICameraProvider {
-public:
-    bool HasMainCamera() const override { return false; }
-    engine::Vector3 ScreenToWorld(engine::Vector3 screen) const override { return screen; }
-    engine::Vector3 MainCameraPosition() const override { return {}; }
-};
+// Remote values from the configured file or address, else the defaults shipped with the content.
+std::unique_ptr<engine::IRemoteConfigSource> RemoteSource(engine::Runtime& runtime, const engine::Settings& settings,
+                                                          const std::filesystem::path& content) {
+    const std::string& where = settings.remoteConfig;
+    if (where.rfind("http://", 0) == 0 || where.rfind("https://", 0) == 0)
+        return std::make_unique<engine::HttpRemoteConfigSource>(where, runtime.Queue());
+    std::filesystem::path file = where.empty() ? content / "RemoteConfig.json" : std::filesystem::path(where);
+    return std::make_unique<engine::FileRemoteConfigSource>(file, runtime.Queue());
+}
 
 }  // namespace
 
@@ -59,8 +69,9 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
     ports.localization = std::make_unique<EngineLocalization>(content / "i18n");
     ports.textResources = std::make_unique<ContentTextResources>(content);
     ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
-    ports.pointer = std::make_unique<NoPointer>();
-    ports.cameras = std::make_unique<NoCamera>();
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    ports.haptics = std::make_unique<engine::SdlHaptics>();
     if (settings.dataDir.empty()) {
         ports.events = std::make_unique<engine::RecordingEventSink>();
     } else {
@@ -69,6 +80,8 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
         ports.events = std::make_unique<engine::EventJournal>(settings.dataDir, runtime.Queue(), journal);
     }
     ports.attributionKey = settings.attributionKey;
+    ports.cloud = MakeCloudPorts(runtime, SignInFile(settings), RemoteSource(runtime, settings, content),
+                                 ClipServicesSettings{settings.dataDir, settings.bucket, settings.supportEmail});
     return ports;
 }
 

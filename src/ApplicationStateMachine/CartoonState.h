@@ -4,7 +4,7 @@
 #include "ApplicationStateMachine/IApplicationState.h"
 #include "ApplicationStateMachine/SuspendingStates.h"
 #include "Services/SceneLoad/SceneLoadService.h"
-#include "Services/Video/VideoPlayer.h"
+#include "Services/VideoPlaying/IOnScreenVideo.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Types.h"
 
@@ -14,10 +14,10 @@ namespace app {
 // when it closes.
 class CartoonState final : public IApplicationState {
 public:
-    using Inject = engine::Deps<SceneLoadService, VideoPlayer>;
+    using Inject = engine::Deps<SceneLoadService, IOnScreenVideo>;
     using Interfaces = engine::Types<IApplicationState>;
 
-    CartoonState(SceneLoadService& sceneLoadService, VideoPlayer& videoPlayer)
+    CartoonState(SceneLoadService& sceneLoadService, IOnScreenVideo& videoPlayer)
         : sceneLoadService_(sceneLoadService), videoPlayer_(videoPlayer) {}
 
     ApplicationState StateName() const override { return ApplicationState::Cartoon; }
@@ -26,7 +26,7 @@ public:
 
 private:
     SceneLoadService& sceneLoadService_;
-    VideoPlayer& videoPlayer_;
+    IOnScreenVideo& videoPlayer_;
     std::vector<ApplicationState> scenesWithSuspendingTransit_ = SuspendingStates();
 };
 

@@ -7,13 +7,14 @@
 #include "ApplicationStateMachine/MiniGameState.h"
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
+#include "MiniGames/MiniGameBindings.h"
 #include "Services/Audio/AudioService.h"
 #include "Services/Audio/AudioInstaller.h"
 #include "Services/Audio/SoundClipsFactory.h"
-#include "Services/Cartoon/CartoonSelector.h"
-#include "Services/Clips/ClipsLoader.h"
+#include "ApplicationStateMachine/CartoonStateRequest.h"
+#include "Services/VideoPlaying/ClipServicesInstaller.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
-#include "Services/Firebase/FirebaseBootstrap.h"
+#include "Services/InternetConnection/InternetConnection.h"
 #include "Services/InternetConnection/InternetConnectionService.h"
 #include "Services/Language/LanguageService.h"
 #include "ApplicationStateMachine/MiniGameStates.h"
@@ -26,6 +27,8 @@
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewOpener.h"
 #include "UI/Views/Loading/LoadingViewOpener.h"
+#include "UI/Views/ViewService.h"
+#include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
 
 namespace app {
@@ -37,17 +40,21 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<InternetConnectionService>();
     c.BindInterfacesAndSelf<SessionInfoService>();
     c.BindInterfacesAndSelf<DragAndDropService>();
-    c.BindSingle<CartoonSelector>();
+    c.BindInterfacesAndSelf<CartoonStateRequest>();
+    InstallCartoonServices(c);
     InstallAudioServices(c);
-    c.BindInterfacesAndSelf<FirebaseBootstrap>();
+    c.BindInterfacesAndSelf<InternetConnection>();
+    InstallFirebaseServices(c);
+    c.BindSingle<ViewService>();
+    c.BindSingle<ViewsAnchor>();
     c.BindInterfacesAndSelf<LoadingViewOpener>();
     c.BindInterfacesAndSelf<InternetConnectionViewOpener>();
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
-    c.BindSingle<VideoPlayer>();
-    c.BindInterfacesAndSelf<ClipsLoader>();
+    InstallVideoServices(c);
     InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());
     c.BindInterfacesAndSelf<MiniGameStates>();
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
+    MiniGameBindings::Install(c);
     c.BindInterfacesAndSelf<AppStateMachine>();
     c.BindInterfacesAndSelf<LoadingScreenState>();
     c.BindInterfacesAndSelf<OnboardingState>();

@@ -7,7 +7,8 @@
 namespace app {
 
 // The logo animation of the loading scene: after a pause, the figure moves along its local x to midPosX
-// (out-cubic) and then to endPosX (in-back). Everything ends, as cancelled, with the component.
+// (out-cubic) and then to endPosX (in-back with its own overshoot). Everything ends, as cancelled, with the
+// component or the figure.
 class LoadingScreenAnimationController : public engine::Component {
 public:
     engine::Ref<engine::GameObject> squirrelAnimation;
@@ -19,11 +20,6 @@ public:
 
     // Completes when the animation has ended; at least awaitDelay + 2 * animationTime of game time.
     engine::Task<> PlayAnimation();
-
-private:
-    enum class Ease { OutCubic, InBack };
-    engine::Task<> MoveLocalX(float to, float duration, Ease ease, engine::CancellationToken token);
-    float Evaluate(Ease ease, float t) const;
 };
 
 }  // namespace app

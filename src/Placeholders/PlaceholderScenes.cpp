@@ -1,28 +1,105 @@
 #include "Placeholders/PlaceholderScenes.h"
 
+#include <optional>
 #include <string>
 
 #include "ApplicationStateMachine/AppStateMachine.h"
+#include "Cameras/CameraAutoDisabler.h"
+#include "Cameras/CameraInject.h"
+#include "Placeholders/PlaceholderButton.h"
 #include "Placeholders/PlaceholderScreen.h"
+#include "Services/CartoonPlaying/CartoonSelector.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
+#include "engine/core/Color.h"
 #include "engine/di/DiContainer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextLabel.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/Delay.h"
 
 namespace app {
 namespace {
 
-engine::SceneDefinition Placeholder(Scenes sceneName,
+constexpr float ScreenWidth = 19.2f;
+constexpr float ScreenHeight = 10.8f;
+
+struct Look {
+    engine::Color backdrop;
+    // Stacked scenes draw their UI over the scene below.
+    int canvasOrder = 0;
+    int cameraDepth = 0;
+    bool mainCamera = true;
+    // The state its camera is on in, for a scene that others stack on or that stacks on another.
+    std::optional<ApplicationState> cameraState;
+};
+
+void BuildScreen(engine::Scene& scene, const std::string& title, const Look& look) {
+    auto& root = scene.CreateObject(title + "Placeholder");
+    auto& screen = root.AddComponent<PlaceholderScreen>();
+    screen.title = title;
+
+    auto& cameraObject = root.CreateChild(title + "Camera");
+    if (look.mainCamera) cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(ScreenHeight / 2.0f);
+    camera.SetDepth(look.cameraDepth);
+    camera.SetBackgroundColor(look.backdrop);
+    if (look.cameraState) {
+        auto& disabler = root.AddComponent<CameraAutoDisabler>();
+        disabler.applicationState = *look.cameraState;
+        disabler.camera = &camera;
+        disabler.synchronizePosition = !look.mainCamera;
+    }
+
+    // Under the camera: when a scene stacked on top switches this camera off, the screen goes with it and
+    // takes no more presses meant for the scene above.
+    auto& canvasObject = cameraObject.CreateChild(title + "Canvas");
+    canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(look.canvasOrder);
+    // A backdrop that takes every press, so nothing of a scene below can be tapped through it.
+    auto& backdrop = canvasObject.CreateChild(title + "Backdrop").AddComponent<engine::Image>();
+    backdrop.SetSize({ScreenWidth, ScreenHeight});
+    backdrop.SetColor(look.backdrop);
+
+    auto& labelObject = canvasObject.CreateChild(title + "Label");
+    labelObject.GetTransform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    auto& label = labelObject.AddComponent<engine::TextLabel>(title, 120);
+    label.SetSize({ScreenWidth, 2.0f});
+
+    auto& buttonObject = canvasObject.CreateChild(title + "Button");
+    buttonObject.GetTransform().SetLocalPosition({0.0f, -2.0f, 0.0f});
+    auto& button = buttonObject.AddComponent<engine::Image>();
+    button.SetSize({4.0f, 1.4f});
+    button.SetColor(engine::Color::FromBytes(255, 196, 61));
+    buttonObject.AddComponent<PlaceholderButton>().screen = &screen;
+    auto& buttonLabel = buttonObject.CreateChild(title + "ButtonLabel").AddComponent<engine::TextLabel>("Next", 64);
+    buttonLabel.SetSize({4.0f, 1.4f});
+    buttonLabel.SetColor(engine::Color::FromBytes(60, 40, 20));
+}
+
+engine::SceneDefinition Placeholder(Scenes sceneName, Look look,
                                     std::function<std::function<void()>(engine::DiContainer&)> makeAction) {
     std::string title = SceneLoadService::SceneName(sceneName);
     engine::SceneDefinition definition;
-    definition.build = [title](engine::Scene& scene) {
-        scene.CreateObject(title + "Placeholder").AddComponent<PlaceholderScreen>().title = title;
-    };
+    definition.build = [title, look](engine::Scene& scene) { BuildScreen(scene, title, look); };
     definition.install = [makeAction](engine::Scene& scene, engine::DiContainer& container) {
         if (auto* screen = scene.FindObjectOfType<PlaceholderScreen>(true)) screen->onComplete = makeAction(container);
+        if (auto* disabler = scene.FindObjectOfType<CameraAutoDisabler>(true))
+            CameraInject::BindCameraAutoDisabler(container, *disabler);
     };
     return definition;
+}
+
+// A cartoon without parts has nothing to play: the scene goes back as soon as the change that opened it has
+// ended (a request while it runs would be dropped).
+engine::Task<> GoBackWhenSettled(AppStateMachine& machine, engine::Ref<PlaceholderScreen> screen,
+                                 engine::CancellationToken sceneToken) {
+    auto changing = [&machine] { return machine.IsChanging(); };
+    co_await engine::WaitWhile(changing, sceneToken);
+    if (auto* s = screen.Get()) s->Complete();
 }
 
 }  // namespace
@@ -30,8 +107,9 @@ engine::SceneDefinition Placeholder(Scenes sceneName,
 void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
     catalog.Register(SceneLoadService::SceneName(Scenes::TechnicalScene), engine::SceneDefinition{});
 
+    Look onboarding{engine::Color::FromBytes(122, 199, 232), 0, 0, true, std::nullopt};
     catalog.Register(SceneLoadService::SceneName(Scenes::Onboarding),
-                     Placeholder(Scenes::Onboarding, [](engine::DiContainer& c) -> std::function<void()> {
+                     Placeholder(Scenes::Onboarding, onboarding, [](engine::DiContainer& c) -> std::function<void()> {
                          auto& session = c.Resolve<SessionInfoService>();
                          auto& machine = c.Resolve<AppStateMachine>();
                          return [&session, &machine] {
@@ -40,19 +118,31 @@ void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
                          };
                      }));
 
+    // The map's camera goes off while a cartoon (or a game) is over it, and the cartoon's is on only then.
+    Look mainMenu{engine::Color::FromBytes(120, 196, 98), 0, 0, true, ApplicationState::MainMenu};
     catalog.Register(SceneLoadService::SceneName(Scenes::MainMenu),
-                     Placeholder(Scenes::MainMenu, [](engine::DiContainer& c) -> std::function<void()> {
+                     Placeholder(Scenes::MainMenu, mainMenu, [](engine::DiContainer& c) -> std::function<void()> {
                          auto& machine = c.Resolve<AppStateMachine>();
                          return [&machine] { machine.ChangeState(ApplicationState::Cartoon).Forget(); };
                      }));
 
-    catalog.Register(SceneLoadService::SceneName(Scenes::Cartoon),
-                     Placeholder(Scenes::Cartoon, [](engine::DiContainer& c) -> std::function<void()> {
-                         auto& machine = c.Resolve<AppStateMachine>();
-                         // Built during the change into Cartoon, when PreviousState names where it came from.
-                         ApplicationState back = machine.PreviousState();
-                         return [&machine, back] { machine.ChangeState(back).Forget(); };
-                     }));
+    Look cartoon{engine::Color::FromBytes(236, 132, 160), 10, 1, false, ApplicationState::Cartoon};
+    auto cartoonScene = Placeholder(Scenes::Cartoon, cartoon, [](engine::DiContainer& c) -> std::function<void()> {
+        auto& machine = c.Resolve<AppStateMachine>();
+        // Built during the change into Cartoon, when PreviousState names where it came from.
+        ApplicationState back = machine.PreviousState();
+        return [&machine, back] { machine.ChangeState(back).Forget(); };
+    });
+    cartoonScene.install = [install = cartoonScene.install](engine::Scene& scene, engine::DiContainer& c) {
+        install(scene, c);
+        CartoonNames selected = c.Resolve<CartoonSelector>().SelectedCartoon();
+        if (selected != CartoonNames::None && IsDefined<CartoonNames>(static_cast<int>(selected))) return;
+        engine::Log::Error("Cannot find parts for cartoon: {}", ToString(selected));
+        GoBackWhenSettled(c.Resolve<AppStateMachine>(), scene.FindObjectOfType<PlaceholderScreen>(true),
+                          scene.LifetimeToken())
+            .Forget();
+    };
+    catalog.Register(SceneLoadService::SceneName(Scenes::Cartoon), std::move(cartoonScene));
 }
 
 }  // namespace app

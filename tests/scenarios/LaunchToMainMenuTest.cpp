@@ -5,8 +5,10 @@
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Placeholders/PlaceholderScreen.h"
+#include "Services/CartoonPlaying/CartoonSelector.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
 
 using namespace app;
@@ -19,10 +21,16 @@ PlaceholderScreen* Screen(const char* scene) {
     return s ? s->FindObjectOfType<PlaceholderScreen>() : nullptr;
 }
 
+bool CameraOn(const char* name) {
+    auto* o = engine::SceneManager::Current().FindObject(name);
+    return o && o->ActiveInHierarchy();
+}
+
 }  // namespace
 
-// The real registry from launch: the loading screen, the onboarding on a first run, its completion, the map;
-// then a second run of the same store goes straight to the map.
+// The real registry from launch: the loading screen, the onboarding on a first run, a tap on its button, the
+// map; the map's button opens the cartoon over it and the cartoon's returns; then a second run of the same
+// store goes straight to the map.
 TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
     MemoryPreferenceStore* store = nullptr;
     std::unique_ptr<MemoryPreferenceStore> kept;
@@ -33,24 +41,29 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
         store = fakes.preferences;
         Application application(host.GetRuntime(), std::move(ports));
         auto& machine = application.Resolve<AppStateMachine>();
+        engine::InputScript taps(host);
 
         ASSERT_TRUE(host.RunUntil([] { return Screen("Onboarding") != nullptr; }, 10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::Onboarding);
         host.RunFrames(1);
-        Screen("Onboarding")->Complete();
+        taps.TapObject("OnboardingButton");
         ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 5.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Onboarding"));
+        host.RunFrames(1);
 
-        // The map's button opens the cartoon over it; the cartoon's returns to the map.
-        Screen("MainMenu")->Complete();
-        ASSERT_TRUE(host.RunUntil([] { return Screen("Cartoon") != nullptr; }, 5.0));
-        EXPECT_EQ(machine.CurrentState(), ApplicationState::Cartoon);
-        Screen("Cartoon")->Complete();
+        taps.TapObject("MainMenuButton");
+        ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
+        EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+        EXPECT_FALSE(CameraOn("MainMenuCamera"));
+        EXPECT_TRUE(CameraOn("CartoonCamera"));
+        // The map's button lies under the cartoon's backdrop: tapping there reaches the cartoon only.
+        taps.TapObject("CartoonButton");
         ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 5.0));
         host.RunFrames(2);
         EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Cartoon"));
         EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+        EXPECT_TRUE(CameraOn("MainMenuCamera"));
         EXPECT_TRUE(host.Logs().Contains("Showing placeholder scene \"MainMenu\""));
         kept = std::make_unique<MemoryPreferenceStore>(*store);
     }
@@ -63,4 +76,27 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
     Application application(host.GetRuntime(), std::move(ports));
     ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 10.0));
     EXPECT_EQ(application.Resolve<AppStateMachine>().CurrentState(), ApplicationState::MainMenu);
+}
+
+// A cartoon the table has no parts for: the cartoon scene says so and goes back to the map by itself.
+TEST(Scenario, ACartoonWithoutPartsGoesBackToTheMap) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":3,"isOnboardingCompleted":true})");
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    engine::InputScript taps(host);
+    ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 10.0));
+    host.RunFrames(1);
+
+    application.Resolve<CartoonSelector>().Select(CartoonNames::None);
+    std::vector<ApplicationState> reached;
+    auto watch = machine.OnStateChanged.Subscribe([&](const ChangedStateData& d) { reached.push_back(d.ActualState); });
+    taps.TapObject("MainMenuButton");
+    ASSERT_TRUE(host.RunUntil([&] { return reached.size() == 2; }, 5.0));
+    EXPECT_EQ(reached, (std::vector<ApplicationState>{ApplicationState::Cartoon, ApplicationState::MainMenu}));
+    host.RunFrames(2);
+    EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Cartoon"));
+    EXPECT_TRUE(host.Logs().Contains("Cannot find parts for cartoon: None"));
 }

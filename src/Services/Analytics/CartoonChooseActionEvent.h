@@ -1,6 +1,6 @@
 #pragma once
 #include "Cartoons/Answers.h"
-#include "Cartoons/CartoonNames.h"
+#include "Common/CartoonNames.h"
 #include "Services/Analytics/AnalyticsEvent.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Cartoons/CartoonNames.h"
+#include "Common/CartoonNames.h"
 #include "Common/EnumTable.h"
 #include "Services/Analytics/AnalyticsEvent.h"
 

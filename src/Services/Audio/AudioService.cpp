@@ -19,6 +19,7 @@ engine::Task<SoundClipHandle> AudioService::GetLocalized(AudioName audioName, So
 
 engine::Task<SoundClipHandle> AudioService::Start(AudioName audioName, SoundSource soundSource, bool loop, float volume,
                                                   bool withFadeIn, bool autoClear, bool localized) {
+    OnPlayRequested.Raise(audioName, soundSource);
     auto clip = co_await GetSoundClip(audioName, soundSource, loop, localized);
     clip.Play(volume, withFadeIn, autoClear).Forget();
     co_return clip;

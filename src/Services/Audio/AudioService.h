@@ -7,6 +7,7 @@
 #include "Services/Audio/SoundClipHandle.h"
 #include "Services/Audio/SoundClipsFactory.h"
 #include "engine/di/Deps.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 
 namespace app {
@@ -42,6 +43,9 @@ public:
     // The map's music, the channel's clip named "MenuBack".
     void MuteMain(SoundSource source);
     void UnmuteMain(SoundSource source);
+
+    // Raised at each Play request, before the sound loads (diagnostics and tests listen).
+    engine::Event<AudioName, SoundSource> OnPlayRequested;
 
     // Whether the channel's last request was a mute (the application states ask; nothing plays by it).
     bool IsMuted(SoundSource source) const { return muted_[static_cast<size_t>(source)]; }

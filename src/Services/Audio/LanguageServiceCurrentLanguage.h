@@ -1,5 +1,5 @@
 #pragma once
-#include "Services/Audio/ICurrentLanguage.h"
+#include "Services/Language/ICurrentLanguage.h"
 #include "Services/Language/LanguageService.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Types.h"

@@ -3,7 +3,7 @@
 
 #include "Common/AudioName.h"
 #include "Common/SoundSource.h"
-#include "Services/Audio/ICurrentLanguage.h"
+#include "Services/Language/ICurrentLanguage.h"
 #include "Services/Audio/ISoundLoader.h"
 #include "Services/Audio/SoundClipHandle.h"
 #include "engine/di/Deps.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "Platform/IDevice.h"
 #include "Platform/IOnlineServicesCore.h"
-#include "Services/Firebase/FirebaseBootstrap.h"
+#include "Services/FirebaseServices/FirebaseBootstrap.h"
 #include "Services/InternetConnection/InternetConnectionService.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"

@@ -32,7 +32,12 @@ struct StatesFixture : ::testing::Test {
     ContentSoundLoader sounds;
     SoundClipsFactory soundClips{language, sounds};
     AudioService audio{soundClips};
-    VideoPlayer video;
+    struct : IOnScreenVideo {
+        void Pause() override { paused = true; }
+        void Resume() override { paused = false; }
+        bool IsPaused() const { return paused; }
+        bool paused = false;
+    } video;
     MiniGameSelector selector;
     LoadingScreenState loading{scenes};
     OnboardingState onboarding{scenes};

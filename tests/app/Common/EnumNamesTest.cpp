@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ApplicationStateMachine/ApplicationState.h"
-#include "Cartoons/CartoonNames.h"
+#include "Common/CartoonNames.h"
 #include "MiniGames/MiniGameNames.h"
 #include "Services/Audio/SoundSource.h"
 #include "Services/Language/Language.h"

@@ -7,8 +7,16 @@
 #include <vector>
 
 #include "Application/ApplicationPorts.h"
+#include "engine/cloud/FileRemoteConfigSource.h"
 #include "engine/cloud/RecordingEventSink.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include "Platform/MemoryPreferenceStore.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
 
@@ -91,6 +99,7 @@ struct FakePorts {
     FakePointerInput* pointer = nullptr;
     FakeCameras* cameras = nullptr;
     engine::RecordingEventSink* events = nullptr;
+    engine::RecordingHaptics* haptics = nullptr;
 
     // Ports for an Application; the fakes stay reachable through the returned handles while it runs.
     static FakePorts Make(ApplicationPorts& ports) {
@@ -103,10 +112,24 @@ struct FakePorts {
         f.pointer = Put<FakePointerInput>(ports.pointer);
         f.cameras = Put<FakeCameras>(ports.cameras);
         f.events = Put<engine::RecordingEventSink>(ports.events);
+        ports.cloud = CloudForTests();
+        f.haptics = Put<engine::RecordingHaptics>(ports.haptics);
         return f;
     }
 
 private:
+    // Cloud clients in a fresh temp folder, whose remote values are an empty file (the defaults hold).
+    static CloudPorts CloudForTests() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "berryland-fake-cloud-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        std::filesystem::path folder = pattern;
+        std::ofstream(folder / "remote.json") << "{}";
+        auto& runtime = engine::Runtime::Current();
+        return MakeCloudPorts(runtime, folder / "auth.json",
+                              std::make_unique<engine::FileRemoteConfigSource>(folder / "remote.json", runtime.Queue()),
+                              ClipServicesSettings{folder, (folder / "bucket").string(), ""});
+    }
+
     template <typename Fake, typename Port>
     static Fake* Put(std::unique_ptr<Port>& slot) {
         auto fake = std::make_unique<Fake>();

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "Common/CartoonNames.h"
+#include "Services/CartoonPlaying/ICartoonAnalytics.h"
+#include "Services/CartoonPlaying/ICartoonsContainer.h"
+#include "engine/tasks/Task.h"
+
+namespace app {
+
+// Plays one cartoon in the cartoon scene and reports it opened, done and closed. Made by the scene's
+// container, with the scene's own cartoon table; lives as long as its scene. Main thread.
+class CartoonPlayer {
+public:
+    CartoonPlayer(std::shared_ptr<ICartoonsContainer> cartoonsContainer, ICartoonAnalytics& analyticsService)
+        : cartoonsContainer_(std::move(cartoonsContainer)), analyticsService_(analyticsService) {}
+
+    // Sends "open", plays the cartoon to its end and sends "done". A name the table does not know ends at
+    // once, after "open", without "done"; a failing or cancelled play passes its failure on, without "done".
+    engine::Task<> Play(CartoonNames cartoonName);
+    void Pause();
+    void Resume();
+    // Stops the cartoon, if one was made, and sends "close" for the last name played (None before any).
+    void Stop();
+
+private:
+    std::shared_ptr<ICartoonsContainer> cartoonsContainer_;
+    ICartoonAnalytics& analyticsService_;
+    CartoonNames currentCartoon_ = CartoonNames::None;
+    std::shared_ptr<ICartoon> cartoon_;
+};
+
+}  // namespace app
