@@ -1,0 +1,62 @@
+#include "Services/HelpHand/HelpHandCommandsSequence.h"
+
+#include "Services/HelpHand/HelpHand.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "engine/tween/Tween.h"
+
+namespace app {
+
+namespace {
+
+bool Exists(const engine::Ref<HelpHand>& hand) { return hand && hand->Exists(); }
+
+// Hands are reused at once, so nothing of this demonstration may go on moving, fading or pressing the next.
+void Free(const engine::Ref<HelpHand>& hand) {
+    if (!Exists(hand)) return;
+    engine::Tween::KillTweensOf(hand->GetGameObject());
+    hand->GetTransform().SetLocalScale(hand->BaseScale());
+    hand->SetActive(false);
+}
+
+engine::Task<> PlaySteps(std::vector<std::shared_ptr<const IHelpHandCommand>> commands, engine::Ref<HelpHand> hand,
+                         engine::CancellationToken token) {
+    if (!Exists(hand)) co_return;
+    // Linked first, so on cancellation the running step unwinds before the hand is freed underneath it.
+    auto steps = engine::CancellationTokenSource::CreateLinked({token, hand->DestroyToken()});
+    auto registration = token.Register([hand] { Free(hand); });
+    try {
+        for (const auto& command : commands) {
+            if (!Exists(hand)) break;
+            co_await command->Play(hand, steps.Token());
+            // A callback ignores the token and may end after a cancel; the next step must not start then.
+            token.ThrowIfCancellationRequested();
+        }
+    } catch (const engine::OperationCanceled&) {
+        // Cancelled by the hand's own destruction alone: the demonstration just stops.
+        if (token.IsCancellationRequested() || Exists(hand)) {
+            Free(hand);
+            throw;
+        }
+    } catch (...) {
+        Free(hand);
+        throw;
+    }
+    Free(hand);
+}
+
+}  // namespace
+
+void HelpHandCommandsSequence::SetHelpHand(engine::Ref<HelpHand> helpHand,
+                                           engine::CancellationToken cancellationToken) {
+    helpHand_ = std::move(helpHand);
+    cancellationToken_ = std::move(cancellationToken);
+}
+
+void HelpHandCommandsSequence::Add(std::shared_ptr<const IHelpHandCommand> command) {
+    commands_.push_back(std::move(command));
+}
+
+engine::Task<> HelpHandCommandsSequence::Play() const { return PlaySteps(commands_, helpHand_, cancellationToken_); }
+
+}  // namespace app
