@@ -20,6 +20,7 @@
 #include "ApplicationStateMachine/MiniGameStates.h"
 #include "Services/ActivitySelecting/ActivitySelectingInstaller.h"
 #include "Services/Analytics/AnalyticsInstaller.h"
+#include "Services/HelpHand/HelpHandInstaller.h"
 #include "Services/ProjectBootstrap/ProjectBootstrap.h"
 #include "Services/SaveLoad/PreferencesSaveLoadService.h"
 #include "Services/SceneLoad/SceneLoadService.h"
@@ -60,6 +61,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());
     c.BindInterfacesAndSelf<MiniGameStates>();
     SelectActivityViewInject::BindActivityStarter(c);
+    InstallHelpHandServices(c);
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
     MiniGameBindings::Install(c);
     c.BindInterfacesAndSelf<AppStateMachine>();
