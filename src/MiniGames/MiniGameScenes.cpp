@@ -5,6 +5,8 @@
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
+#include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
+#include "MiniGames/Puzzle/PuzzleScene.h"
 #include "MiniGames/WhatGrowsWhere/WhatGrowsWhereScene.h"
 #include "MiniGames/WhoLivesWhere/WhoLivesWhereScene.h"
 #include "Onboarding/Transition.h"
@@ -40,6 +42,10 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, WhoLivesWhereScene::Definition());
         } else if (game == MiniGameNames::WhatGrowsWhere) {
             catalog.Register(name, WhatGrowsWhereScene::Definition());
+        } else if (game == MiniGameNames::Puzzle || game == MiniGameNames::Puzzle2) {
+            catalog.Register(name, PuzzleScene::Definition(game));
+        } else if (game == MiniGameNames::PollinationOfFlowers) {
+            catalog.Register(name, PollinationOfFlowersScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }
