@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Application/Application.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "Cameras/MainCameraProvider.h"
+#include "MiniGames/PollinationOfFlowers/Bee.h"
+#include "MiniGames/PollinationOfFlowers/Flower.h"
+#include "MiniGames/PollinationOfFlowers/Glade.h"
+#include "MiniGames/PollinationOfFlowers/Meadow.h"
+#include "MiniGames/PollinationOfFlowers/PollinationOfFlowersLearning.h"
+#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "Platform/EngineInputPointer.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "app/Fakes/FakePlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+
+// From the map, the pollination game is played to its reward by tapping the flowers glade by glade once
+// the tutorial has shown the first one (each flower twice, the second tap while it opens): the camera
+// follows the bee to each glade and the closing voice plays before the reward.
+TEST(Scenario, PollinateEveryGladeByTapping) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    engine::InputScript input(host);
+    auto& scenes = engine::SceneManager::Current();
+
+    application.Resolve<MiniGameSelector>().Select(MiniGameNames::PollinationOfFlowers);
+    machine.ChangeState(ApplicationState::MiniGame).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("PollinationOfFlowersMiniGame"); }, 5.0));
+    auto* meadow = scenes.FindObjectOfType<Meadow>();
+    auto* bee = scenes.FindObjectOfType<Bee>();
+    auto* learning = scenes.FindObjectOfType<PollinationOfFlowersLearning>();
+    ASSERT_TRUE(meadow && bee && learning);
+    ASSERT_TRUE(host.RunUntil([&] { return learning->usualFlower->GetGameObject().ActiveSelf(); }, 20.0))
+        << "the tutorial switches the first playable flower on";
+    EXPECT_TRUE(learning->learningFlower->IsPollinated());
+
+    auto& camera = engine::Camera::Main()->GetGameObject();
+    for (auto* glade : meadow->glades) {
+        float x = glade->GetTransform().Position().x;
+        ASSERT_TRUE(host.RunUntil([&] { return std::abs(camera.GetTransform().Position().x - x) < 1e-3f; }, 10.0));
+        for (auto* flower : glade->flowers) {
+            if (flower->IsPollinated() || flower->IsTaken()) continue;
+            ASSERT_TRUE(host.RunUntil([&] { return !bee->IsPollinatingNow(); }, 10.0));
+            input.TapObject(flower->Name());
+            ASSERT_TRUE(flower->IsTaken()) << flower->Name();
+            host.RunFor(1.5);
+            input.TapObject(flower->Name());
+        }
+    }
+    ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
+    EXPECT_EQ(giveFive.shown.back(), MiniGameNames::PollinationOfFlowers);
+    for (auto* glade : meadow->glades) EXPECT_TRUE(glade->IsCompleted());
+    ASSERT_TRUE(host.RunUntil([&] { return !scenes.IsLoaded("PollinationOfFlowersMiniGame"); }, 10.0));
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+    EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=PollinationOfFlowers state=done"));
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Application/Application.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "Cameras/MainCameraProvider.h"
+#include "MiniGames/Puzzle/CharacterIcon.h"
+#include "MiniGames/Puzzle/Puzzle.h"
+#include "MiniGames/Puzzle/PuzzleMiniGameLifeCycle.h"
+#include "MiniGames/Puzzle/PuzzleScene.h"
+#include "MiniGames/Puzzle/PuzzleSceneContent.h"
+#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "Platform/EngineInputPointer.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "app/Fakes/FakePlatform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+
+namespace {
+
+// A child who assembles the puzzle's characters with the arrow buttons, one line after the other, each
+// time the board is free, choosing the first character of the icon row not filled yet.
+class PuzzlePlayer {
+public:
+    explicit PuzzlePlayer(engine::TestHost& host) : host_(host), input_(host) {}
+
+    Puzzle* Board() const { return engine::SceneManager::Current().FindObjectOfType<Puzzle>(); }
+
+    bool WaitUntilFree() {
+        return host_.RunUntil(
+            [&] {
+                auto* board = Board();
+                if (!board) return false;
+                for (auto* line : board->lines) {
+                    if (line->Block() || line->IsMovingNow()) return false;
+                }
+                return true;
+            },
+            20.0);
+    }
+
+    Characters NextTarget() const {
+        auto* content = engine::SceneManager::Current().FindObjectOfType<PuzzleSceneContent>();
+        for (auto* icon : content->characterIcons) {
+            if (!icon->IsFilled()) return icon->Character();
+        }
+        return Characters::Undefine;
+    }
+
+    // Steps the line right until it centres the character, waiting out each step.
+    void TurnTo(int i, Characters target) {
+        auto& line = *Board()->lines[static_cast<size_t>(i)];
+        for (int taps = 0; taps < 5 && line.CurrentCharacter() != target; ++taps) {
+            input_.TapObject(PuzzleScene::ObjectName("NextButton", i));
+            host_.RunUntil([&] { return !line.IsMovingNow(); }, 5.0);
+        }
+    }
+
+    // Returns how many characters were completed.
+    int Solve(int count) {
+        int solved = 0;
+        while (solved < count) {
+            if (!WaitUntilFree()) break;
+            Characters target = NextTarget();
+            auto* board = Board();
+            int reported = 0;
+            auto sub = board->OnCharacterCompleted.Subscribe([&](Characters c) { reported += c == target; });
+            for (int i = 0; i < 3 && reported == 0; ++i) TurnTo(i, target);
+            if (reported == 0) {
+                // Assembled by the board's own roll: a full turn of one line makes it count.
+                for (int k = 0; k < 5 && reported == 0; ++k) {
+                    input_.TapObject(PuzzleScene::ObjectName("NextButton", 0));
+                    host_.RunUntil([&] { return !board->lines[0]->IsMovingNow(); }, 5.0);
+                }
+            }
+            if (reported == 0) break;
+            ++solved;
+        }
+        return solved;
+    }
+
+private:
+    engine::TestHost& host_;
+    engine::InputScript input_;
+};
+
+}  // namespace
+
+// From the map, both puzzle entries are played to their reward by tapping the arrows: three phases of five
+// characters each, the swipe areas switched off at the end, and the map back.
+TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    PuzzlePlayer player(host);
+
+    size_t rewards = 0;
+    for (MiniGameNames game : {MiniGameNames::Puzzle, MiniGameNames::Puzzle2}) {
+        SCOPED_TRACE(std::string(ToString(game)));
+        std::string scene = std::string(ToString(game)) + "MiniGame";
+        fakes.haptics->calls.clear();
+        application.Resolve<MiniGameSelector>().Select(game);
+        machine.ChangeState(ApplicationState::MiniGame).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        auto* board = player.Board();
+        ASSERT_NE(board, nullptr);
+        Characters opening = board->lines[0]->CurrentCharacter();
+        for (auto* line : board->lines) EXPECT_EQ(line->CurrentCharacter(), opening) << "opens assembled";
+
+        EXPECT_EQ(player.Solve(15), 15);
+        EXPECT_EQ(fakes.haptics->calls, std::vector<std::string>(15, "Success"));
+        ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == rewards + 1; }, 10.0));
+        ++rewards;
+        EXPECT_EQ(giveFive.shown.back(), game);
+        for (auto* area : board->swipeColliders) EXPECT_FALSE(area->ActiveSelf()) << "swipe areas off after the win";
+        for (auto* line : board->lines) EXPECT_TRUE(line->Block()) << "blocked after the win";
+
+        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+        EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=" + std::string(ToString(game)) + " state=done"));
+    }
+}
