@@ -5,6 +5,7 @@
 #include "Application/DefaultPorts.h"
 #include "Application/ProjectContext.h"
 #include "LoadingScreen/LoadingScreenScene.h"
+#include "MiniGames/MiniGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "engine/scene/SceneCatalog.h"
@@ -25,6 +26,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     auto& catalog = runtime.Service<engine::SceneCatalog>();
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
     PlaceholderScenes::Register(catalog);
+    MiniGameScenes::Register(catalog);
 
     context.Start(std::move(ports));
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.

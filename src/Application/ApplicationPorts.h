@@ -11,6 +11,7 @@
 #include "Platform/ITextResources.h"
 #include "engine/cloud/IEventSink.h"
 #include "engine/di/DiContainer.h"
+#include "engine/haptics/IHaptics.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ struct ApplicationPorts {
     std::unique_ptr<engine::IEventSink> events;
     // The install-attribution key setting; empty turns the attribution client off.
     std::string attributionKey;
+    std::unique_ptr<engine::IHaptics> haptics;
 };
 
 // Binds every port by instance, as the project registry expects before it is installed.
@@ -39,6 +41,7 @@ inline void BindPorts(engine::DiContainer& c, ApplicationPorts& ports) {
     c.BindInstance(*ports.pointer);
     c.BindInstance(*ports.cameras);
     c.BindInstance(*ports.events);
+    c.BindInstance(*ports.haptics);
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 
 #include "Platform/ContentTextResources.h"
+#include "Platform/EngineCameraProvider.h"
 #include "Platform/EngineDevice.h"
+#include "Platform/EngineInputPointer.h"
 #include "Platform/EngineLocalization.h"
 #include "Platform/MemoryPreferenceStore.h"
 #include "Platform/PlayerPrefsStore.h"
@@ -11,6 +13,7 @@
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/core/Log.h"
 #include "engine/device/SystemUrlOpener.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/tasks/Delay.h"
 
 namespace app {
@@ -22,19 +25,6 @@ public:
         engine::Log::Info("Online services core \"{}\"", environment);
         co_await engine::NextFrame();
     }
-};
-
-class NoPointer final : public IPointerInput {
-public:
-    int TouchCount() const override { return 0; }
-    Touch GetTouch(int) const override { return {}; }
-};
-
-class NoCamera final : public ICameraProvider {
-public:
-    bool HasMainCamera() const override { return false; }
-    engine::Vector3 ScreenToWorld(engine::Vector3 screen) const override { return screen; }
-    engine::Vector3 MainCameraPosition() const override { return {}; }
 };
 
 }  // namespace
@@ -59,8 +49,9 @@ ApplicationPorts DefaultPorts::Create(engine::Runtime& runtime, const engine::Se
     ports.localization = std::make_unique<EngineLocalization>(content / "i18n");
     ports.textResources = std::make_unique<ContentTextResources>(content);
     ports.onlineServices = std::make_unique<LocalOnlineServicesCore>();
-    ports.pointer = std::make_unique<NoPointer>();
-    ports.cameras = std::make_unique<NoCamera>();
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<EngineCameraProvider>();
+    ports.haptics = std::make_unique<engine::SdlHaptics>();
     if (settings.dataDir.empty()) {
         ports.events = std::make_unique<engine::RecordingEventSink>();
     } else {

@@ -6,8 +6,7 @@
 namespace app {
 
 // The ports of a desktop run: preferences in the data folder, the engine's device and localisation, the
-// built content's text resources. The online-services core, input and cameras are stand-ins until their
-// modules are wired in.
+// built content's text resources. The online-services core is a stand-in until its module is wired in.
 class DefaultPorts {
 public:
     static ApplicationPorts Create(engine::Runtime& runtime, const engine::Settings& settings);

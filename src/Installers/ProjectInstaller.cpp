@@ -7,6 +7,7 @@
 #include "ApplicationStateMachine/MiniGameState.h"
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
+#include "MiniGames/MiniGameBindings.h"
 #include "Services/Audio/AudioService.h"
 #include "Services/Audio/AudioInstaller.h"
 #include "Services/Audio/SoundClipsFactory.h"
@@ -48,6 +49,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());
     c.BindInterfacesAndSelf<MiniGameStates>();
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
+    MiniGameBindings::Install(c);
     c.BindInterfacesAndSelf<AppStateMachine>();
     c.BindInterfacesAndSelf<LoadingScreenState>();
     c.BindInterfacesAndSelf<OnboardingState>();

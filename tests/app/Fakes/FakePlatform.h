@@ -9,6 +9,7 @@
 #include "Application/ApplicationPorts.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "Platform/MemoryPreferenceStore.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
 
@@ -91,6 +92,7 @@ struct FakePorts {
     FakePointerInput* pointer = nullptr;
     FakeCameras* cameras = nullptr;
     engine::RecordingEventSink* events = nullptr;
+    engine::RecordingHaptics* haptics = nullptr;
 
     // Ports for an Application; the fakes stay reachable through the returned handles while it runs.
     static FakePorts Make(ApplicationPorts& ports) {
@@ -103,6 +105,7 @@ struct FakePorts {
         f.pointer = Put<FakePointerInput>(ports.pointer);
         f.cameras = Put<FakeCameras>(ports.cameras);
         f.events = Put<engine::RecordingEventSink>(ports.events);
+        f.haptics = Put<engine::RecordingHaptics>(ports.haptics);
         return f;
     }
 

@@ -1,0 +1,53 @@
+#include "MiniGames/MiniGameSceneKit.h"
+
+#include <exception>
+
+#include "MiniGames/ColliderHitProvider.h"
+#include "Onboarding/Transition.h"
+#include "Onboarding/TransitionGraphic.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace app {
+
+void MiniGameSceneKit::AddCamera(engine::Scene& scene) {
+    auto& object = scene.CreateObject("MiniGameCamera");
+    object.SetTag("MainCamera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5.4f);
+    // Above the map or cartoon the game is loaded over.
+    camera.SetDepth(10);
+}
+
+void MiniGameSceneKit::AddPressFinder(engine::Scene& scene) {
+    scene.CreateObject("PressFinder").AddComponent<ColliderHitProvider>();
+}
+
+Transition& MiniGameSceneKit::AddCurtain(engine::Scene& scene) {
+    auto& object = scene.CreateObject("Transition");
+    object.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    auto& graphic = object.CreateChild("Curtain").AddComponent<TransitionGraphic>();
+    graphic.Build("curtain", engine::SortingLayers::Curtain);
+    auto& transition = object.AddComponent<Transition>();
+    transition.graphic = &graphic;
+    return transition;
+}
+
+engine::SpriteRenderer& MiniGameSceneKit::AddSprite(engine::GameObject& object, const std::string& key,
+                                                    int sortingLayer, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSortingLayer(sortingLayer);
+    renderer.SetSortingOrder(order);
+    try {
+        renderer.SetSprite(engine::Sprite::Load(key));
+    } catch (const std::exception& e) {
+        engine::Log::Warning("{} has no picture: {}", object.Name(), e.what());
+    }
+    return renderer;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "MiniGames/MiniGameScenes.h"
+
+#include <memory>
+
+#include "MiniGames/MiniGameSceneKit.h"
+#include "MiniGames/Placeholder/PlaceholderMiniGame.h"
+#include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
+#include "MiniGames/WhatGrowsWhere/WhatGrowsWhereScene.h"
+#include "MiniGames/WhoLivesWhere/WhoLivesWhereScene.h"
+#include "Onboarding/Transition.h"
+#include "Services/SceneLoad/SceneLoadService.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+engine::SceneDefinition MiniGameScenes::Placeholder(MiniGameNames game) {
+    engine::SceneDefinition definition;
+    definition.build = [](engine::Scene& scene) {
+        MiniGameSceneKit::AddCamera(scene);
+        scene.CreateObject("PlaceholderMiniGame").AddComponent<PlaceholderMiniGame>();
+        MiniGameSceneKit::AddCurtain(scene);
+    };
+    definition.install = [game](engine::Scene& scene, engine::DiContainer& c) {
+        auto& transition = *scene.FindObjectOfType<Transition>(true);
+        c.BindInstance(transition);
+        c.BindInterfacesAndSelf(std::make_shared<PlaceholderMiniGameLifeCycle>(
+            game, c.Resolve<AppStateMachine>(), c.Resolve<IGiveFivePresenter>(), c.Resolve<IMiniGameAnalytics>(),
+            c.Resolve<IMiniGameLoopActivity>(), transition));
+    };
+    return definition;
+}
+
+void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
+    for (MiniGameNames game : AllValues<MiniGameNames>()) {
+        if (game == MiniGameNames::None) continue;
+        std::string name = SceneLoadService::MiniGameSceneName(game);
+        if (game == MiniGameNames::WhoLivesWhere) {
+            catalog.Register(name, WhoLivesWhereScene::Definition());
+        } else if (game == MiniGameNames::WhatGrowsWhere) {
+            catalog.Register(name, WhatGrowsWhereScene::Definition());
+        } else {
+            catalog.Register(name, Placeholder(game));
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Application/Application.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "MiniGames/SelectSide/ObjectForPlacement.h"
+#include "MiniGames/SelectSide/ObjectsForPlacementContainer.h"
+#include "MiniGames/SelectSide/SelectSideScene.h"
+#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "Platform/EngineCameraProvider.h"
+#include "Platform/EngineInputPointer.h"
+#include "Services/DragAndDrop/DragAndDropService.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "app/Fakes/FakePlatform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+
+namespace {
+
+// A child who sorts every object of a side-sorting game through the touch input, dropping the first one on
+// the wrong side once.
+class SortingPlayer {
+public:
+    SortingPlayer(engine::TestHost& host, Application& application)
+        : host_(host), application_(application), input_(host) {}
+
+    ObjectsForPlacementContainer* Container() const {
+        return engine::SceneManager::Current().FindObjectOfType<ObjectsForPlacementContainer>();
+    }
+
+    ObjectForPlacement* WaitForOffer() {
+        ObjectForPlacement* offered = nullptr;
+        host_.RunUntil(
+            [&] {
+                auto* c = Container();
+                offered = c ? c->GetActivePlant() : nullptr;
+                return offered && !offered->Block() && offered->GetGameObject().ActiveInHierarchy();
+            },
+            20.0);
+        return offered;
+    }
+
+    // Where to lift the finger so the object lands in the middle of a side.
+    static engine::Vector3 ReleasePoint(bool right) {
+        float x = (SelectSideScene::ZoneInnerX + 9.6f) / 2.0f;
+        return engine::Vector3{right ? x : -x, 0.0f, 0.0f} - DragAndDropService::FingerOffset;
+    }
+
+    // Returns how many of `count` offers came and were sorted.
+    int Sort(int count, bool oneWrongDrop) {
+        int sorted = 0;
+        while (sorted < count) {
+            auto* offered = WaitForOffer();
+            if (!offered) break;
+            bool right = Container()->BelongsToRightSide(*offered);
+            std::string name = offered->Name();
+            if (oneWrongDrop && sorted == 0) {
+                input_.DragObject(name, ReleasePoint(!right));
+                host_.RunUntil([&] { return !offered->Block(); }, 10.0);
+                EXPECT_TRUE(offered->IsSelected()) << name << " is offered again after the wrong drop";
+            }
+            input_.DragObject(name, ReleasePoint(right));
+            EXPECT_FALSE(offered->IsSelected()) << name << " was not accepted";
+            ++sorted;
+        }
+        return sorted;
+    }
+
+private:
+    engine::TestHost& host_;
+    Application& application_;
+    engine::InputScript input_;
+};
+
+}  // namespace
+
+// From the map, both side-sorting games are played to their end by dragging each object to its side: one
+// wrong drop is sent back with a haptic tap, the tutorial runs once and is remembered, the reward is shown
+// for each game and the map comes back.
+TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    // The drag follows the engine's touches through the scene's camera, as on the device.
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<EngineCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    SortingPlayer player(host, application);
+
+    for (MiniGameNames game : {MiniGameNames::WhoLivesWhere, MiniGameNames::WhatGrowsWhere}) {
+        SCOPED_TRACE(std::string(ToString(game)));
+        std::string scene = std::string(ToString(game)) + "MiniGame";
+        fakes.haptics->calls.clear();
+        application.Resolve<MiniGameSelector>().Select(game);
+        machine.ChangeState(ApplicationState::MiniGame).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+
+        EXPECT_EQ(player.Sort(9, true), 9);
+        EXPECT_EQ(fakes.haptics->calls, std::vector<std::string>{"Medium"});
+        ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == (game == MiniGameNames::WhoLivesWhere ? 1u : 2u); }, 10.0));
+        EXPECT_EQ(giveFive.shown.back(), game);
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::MiniGame) << "the reward is still showing";
+
+        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+        EXPECT_EQ(fakes.preferences->GetString(scene.substr(0, scene.size() - 8) + "_Learning_IsPlayed"), "true");
+        EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=" + std::string(ToString(game)) + " state=done"));
+    }
+    EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+}
