@@ -6,6 +6,7 @@
 #include "Application/ProjectContext.h"
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "MiniGames/MiniGameScenes.h"
+#include "MiniGames/PickingBase/PickingGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "engine/scene/SceneCatalog.h"
@@ -27,6 +28,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
     PlaceholderScenes::Register(catalog);
     MiniGameScenes::Register(catalog);
+    PickingGameScenes::Register(catalog);
 
     context.Start(std::move(ports));
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.

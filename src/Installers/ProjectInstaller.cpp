@@ -8,6 +8,7 @@
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
 #include "MiniGames/MiniGameBindings.h"
+#include "MiniGames/PickCarrots/PickCarrotsConfig.h"
 #include "Services/Audio/AudioService.h"
 #include "Services/Audio/AudioInstaller.h"
 #include "Services/Audio/SoundClipsFactory.h"
@@ -50,6 +51,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<MiniGameStates>();
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
     MiniGameBindings::Install(c);
+    c.BindSingle<PickCarrotsConfig>();
     c.BindInterfacesAndSelf<AppStateMachine>();
     c.BindInterfacesAndSelf<LoadingScreenState>();
     c.BindInterfacesAndSelf<OnboardingState>();
