@@ -80,7 +80,12 @@ struct PickingFixture {
 
         container = &scene.CreateObject("Items").AddComponent<ItemsContainer>();
     }
-    ~PickingFixture() { drag.Dispose(); }
+    // The scene's objects go first, as in the app, where the drag service outlives every scene.
+    ~PickingFixture() {
+        for (auto* t : scene.RootTransforms()) t->GetGameObject().Destroy();
+        host.RunFrames(1);
+        drag.Dispose();
+    }
 
     template <typename Item = PickedItem>
     Item& AddItem(const std::string& name, engine::Vector3 at) {
