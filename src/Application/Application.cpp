@@ -7,6 +7,7 @@
 #include "Debugging/DeveloperPanel.h"
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "MiniGames/MiniGameScenes.h"
+#include "MiniGames/PickingBase/PickingGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
@@ -36,6 +37,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
     PlaceholderScenes::Register(catalog);
     MiniGameScenes::Register(catalog);
+    PickingGameScenes::Register(catalog);
     auto& templates = runtime.Service<engine::TemplateCatalog>();
     SelectActivityViewInject::RegisterTemplate(templates);
     LoadingViewInject::RegisterTemplate(templates);
