@@ -132,3 +132,30 @@ TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
         EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=" + std::string(ToString(game)) + " state=done"));
     }
 }
+
+// Leaving the puzzle during the pause after a completion, with the roll-apart still to come, ends every
+// wait of the scene quietly: nothing runs on the objects that went with it.
+TEST(Scenario, LeavingThePuzzleDuringACompletionPauseIsQuiet) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    PuzzlePlayer player(host);
+
+    application.Resolve<MiniGameSelector>().Select(MiniGameNames::Puzzle);
+    machine.ChangeState(ApplicationState::MiniGame).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded("PuzzleMiniGame"); }, 5.0));
+    ASSERT_EQ(player.Solve(1), 1);
+    host.RunFor(0.5);
+    size_t errors = host.Logs().Count(engine::LogLevel::Error);
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("PuzzleMiniGame"); }, 10.0));
+    host.RunFor(5.0);
+    EXPECT_EQ(host.Logs().Count(engine::LogLevel::Error), errors);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+}

@@ -1,0 +1,47 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Application/Application.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "app/Fakes/FakePlatform.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SurfacePtr.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+
+// Each of the puzzle and pollination scenes as the child first sees it, drawn by the software back end
+// into scene-<Scene>.png in the build folder.
+TEST(Scenario, PuzzleAndPollinationScenesAtTheirStart) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+
+    for (MiniGameNames game : {MiniGameNames::Puzzle, MiniGameNames::Puzzle2, MiniGameNames::PollinationOfFlowers}) {
+        std::string scene = std::string(ToString(game)) + "MiniGame";
+        SCOPED_TRACE(scene);
+        application.Resolve<MiniGameSelector>().Select(game);
+        machine.ChangeState(ApplicationState::MiniGame).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        auto backend = engine::RenderBackend::CreateSoftware(960, 540);
+        engine::RenderSystem& render = engine::RenderSystem::Current();
+        render.SetBackend(backend.get());
+        // Past the curtain's opening, before the tutorial's overlay has come in.
+        host.RunFor(game == MiniGameNames::Puzzle2 ? 1.2 : 0.05);
+        engine::SurfacePtr picture = backend->ReadPixels();
+        render.SetBackend(nullptr);
+        EXPECT_EQ(IMG_SavePNG(picture.get(), ("scene-" + scene + ".png").c_str()), 0);
+        machine.ChangeState(ApplicationState::MainMenu).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+    }
+}
