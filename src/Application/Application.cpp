@@ -10,10 +10,17 @@
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
+#include "UI/Views/CartoonPause/CartoonPauseViewInject.h"
+#include "UI/Views/Continue/ContinueViewInject.h"
+#include "UI/Views/EmailSend/EmailSendViewInject.h"
+#include "UI/Views/GiveFive/GiveFiveViewInject.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewInject.h"
+#include "UI/Views/Language/LanguageViewInject.h"
 #include "UI/Views/Loading/LoadingViewInject.h"
 #include "UI/Views/ParentalGate/ParentalGateInject.h"
+#include "UI/Views/RateUs/RateUsViewInject.h"
 #include "UI/Views/SelectActivity/SelectActivityViewInject.h"
+#include "UI/Views/Settings/SettingViewInject.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/TemplateCatalog.h"
 #include "engine/scene/SceneManager.h"
@@ -39,8 +46,15 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     auto& templates = runtime.Service<engine::TemplateCatalog>();
     SelectActivityViewInject::RegisterTemplate(templates);
     LoadingViewInject::RegisterTemplate(templates);
+    LanguageViewInject::RegisterTemplate(templates);
+    SettingViewInject::RegisterTemplate(templates);
     InternetConnectionViewInject::RegisterTemplate(templates);
+    GiveFiveViewInject::RegisterTemplate(templates);
+    CartoonPauseViewInject::RegisterTemplate(templates);
     ParentalGateInject::RegisterTemplate(templates);
+    ContinueViewInject::RegisterTemplate(templates);
+    RateUsViewInject::RegisterTemplate(templates);
+    EmailSendViewInject::RegisterTemplate(templates);
 
     context.Start(std::move(ports));
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.
