@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
@@ -31,17 +33,23 @@ public:
 
     Puzzle* Board() const { return engine::SceneManager::Current().FindObjectOfType<Puzzle>(); }
 
+    bool IsFree() const {
+        auto* board = Board();
+        if (!board) return false;
+        for (auto* line : board->lines) {
+            if (line->Block() || line->IsMovingNow()) return false;
+        }
+        return true;
+    }
+
+    // Free and still free a little later: the board lets the lines go for a moment before it rolls them.
     bool WaitUntilFree() {
-        return host_.RunUntil(
-            [&] {
-                auto* board = Board();
-                if (!board) return false;
-                for (auto* line : board->lines) {
-                    if (line->Block() || line->IsMovingNow()) return false;
-                }
-                return true;
-            },
-            20.0);
+        for (int i = 0; i < 20; ++i) {
+            if (!host_.RunUntil([&] { return IsFree(); }, 20.0)) return false;
+            host_.RunFor(0.4);
+            if (IsFree()) return true;
+        }
+        return false;
     }
 
     Characters NextTarget() const {
@@ -50,6 +58,15 @@ public:
             if (!icon->IsFilled()) return icon->Character();
         }
         return Characters::Undefine;
+    }
+
+    std::vector<Characters> Filled() const {
+        std::vector<Characters> filled;
+        auto* content = engine::SceneManager::Current().FindObjectOfType<PuzzleSceneContent>();
+        for (auto* icon : content->characterIcons) {
+            if (icon->IsFilled()) filled.push_back(icon->Character());
+        }
+        return filled;
     }
 
     // Steps the line right until it centres the character, waiting out each step.
@@ -64,12 +81,16 @@ public:
     // Returns how many characters were completed.
     int Solve(int count) {
         int solved = 0;
-        while (solved < count) {
+        for (int tries = 0; solved < count && tries < 3 * count; ++tries) {
             if (!WaitUntilFree()) break;
             Characters target = NextTarget();
             auto* board = Board();
             int reported = 0;
-            auto sub = board->OnCharacterCompleted.Subscribe([&](Characters c) { reported += c == target; });
+            std::vector<Characters> filled = Filled();
+            // Any new character counts, also one the lines happen to assemble on the way to the target.
+            auto sub = board->OnCharacterCompleted.Subscribe([&](Characters c) {
+                reported += std::find(filled.begin(), filled.end(), c) == filled.end();
+            });
             for (int i = 0; i < 3 && reported == 0; ++i) TurnTo(i, target);
             if (reported == 0) {
                 // Assembled by the board's own roll: a full turn of one line makes it count.
@@ -78,8 +99,8 @@ public:
                     host_.RunUntil([&] { return !board->lines[0]->IsMovingNow(); }, 5.0);
                 }
             }
-            if (reported == 0) break;
-            ++solved;
+            // A step the board took over is tried again.
+            if (reported > 0) ++solved;
         }
         return solved;
     }
