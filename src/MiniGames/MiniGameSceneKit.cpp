@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "MiniGames/ColliderHitProvider.h"
 #include "Onboarding/Transition.h"
 #include "Onboarding/TransitionGraphic.h"
 #include "engine/core/Log.h"
@@ -21,10 +20,6 @@ void MiniGameSceneKit::AddCamera(engine::Scene& scene) {
     camera.SetOrthographicSize(5.4f);
     // Above the map or cartoon the game is loaded over.
     camera.SetDepth(10);
-}
-
-void MiniGameSceneKit::AddPressFinder(engine::Scene& scene) {
-    scene.CreateObject("PressFinder").AddComponent<ColliderHitProvider>();
 }
 
 Transition& MiniGameSceneKit::AddCurtain(engine::Scene& scene) {
