@@ -11,7 +11,10 @@
 #include "Cameras/MainCameraProvider.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
+#include "Services/ActivitySelecting/MiniGamePlayer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "Onboarding/Transition.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
@@ -139,4 +142,43 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
         EXPECT_TRUE(HasEvent(*fakes.events, "fb_mobile_level_achieved", "level", ToString(game), ToString(game)));
     }
     EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+}
+
+// Started from the map, a side-sorting game is the first of the random loop: once it is won the curtain
+// closes over it, and the loop's next game, another one, opens its own curtain.
+TEST(Scenario, ASideSortingGameLeadsIntoTheRandomLoop) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    auto& scenes = engine::SceneManager::Current();
+    SortingPlayer player(host, application);
+
+    application.Resolve<MiniGamePlayer>().PlayMiniGame(MiniGameNames::WhoLivesWhere).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("WhoLivesWhereMiniGame"); }, 5.0));
+    EXPECT_EQ(player.Sort(9, false), 9);
+    engine::Ref<Transition> curtain(scenes.FindObjectOfType<Transition>());
+    ASSERT_TRUE(host.RunUntil([&] { return curtain && curtain->IsShovingNow(); }, 15.0))
+        << "the curtain closes after the reward, before the game goes";
+    ASSERT_TRUE(host.RunUntil([&] { return !scenes.IsLoaded("WhoLivesWhereMiniGame"); }, 10.0));
+
+    auto& loop = application.Resolve<MiniGameLoopActivity>();
+    EXPECT_TRUE(loop.IsLoopActive());
+    EXPECT_EQ(loop.GameFinishedCount(), 1);
+    MiniGameNames next = application.Resolve<MiniGameSelector>().SelectedMiniGame();
+    EXPECT_NE(next, MiniGameNames::WhoLivesWhere);
+    std::string nextScene = std::string(ToString(next)) + "MiniGame";
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return scenes.IsLoaded(nextScene) && machine.CurrentState() == ApplicationState::MiniGame; }, 10.0))
+        << nextScene;
+    host.RunFrames(2);
+    Transition* nextCurtain = scenes.FindObjectOfType<Transition>();
+    ASSERT_TRUE(nextCurtain);
+    ASSERT_TRUE(nextCurtain->graphic && nextCurtain->graphic->GetCurrent(0));
+    EXPECT_EQ(nextCurtain->graphic->GetCurrent(0)->AnimationName(), "out") << "a later loop game opens the curtain";
 }
