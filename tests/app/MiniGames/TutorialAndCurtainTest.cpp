@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MiniGameFixture.h"
 #include "MiniGames/MiniGameLearning.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/scene/Transform.h"
-
-#include <filesystem>
 
 using namespace app;
 using namespace app::testing;
