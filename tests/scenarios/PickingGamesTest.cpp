@@ -8,12 +8,13 @@
 #include "MiniGames/PickingBase/Bucket.h"
 #include "MiniGames/PickingBase/ItemsContainer.h"
 #include "MiniGames/PickingBase/PickedItem.h"
-#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "GiveFiveWatch.h"
 #include "Cameras/MainCameraProvider.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -38,12 +39,25 @@ struct PickingScenario {
         ports.pointer = std::make_unique<EngineInputPointer>();
         ports.cameras = std::make_unique<MainCameraProvider>();
         application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
+        giveFive = std::make_unique<app::testing::GiveFiveWatch>(*application);
         input = std::make_unique<engine::InputScript>(host);
         EXPECT_TRUE(host.RunUntil([&] { return Machine().CurrentState() == ApplicationState::MainMenu; }, 10.0));
     }
 
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
-    StandInGiveFivePresenter& GiveFive() { return application->Resolve<StandInGiveFivePresenter>(); }
+    app::testing::GiveFiveWatch& GiveFive() { return *giveFive; }
+    std::unique_ptr<app::testing::GiveFiveWatch> giveFive;
+
+    // Whether the game's "done" report went out.
+    bool ReportedDone(MiniGameNames game) const {
+        for (const auto& r : fakes.events->records) {
+            if (r.name != "interactive_game_action" || r.parameters.size() != 2) continue;
+            if (std::get<std::string>(r.parameters[0].value) == ToString(game) &&
+                std::get<std::string>(r.parameters[1].value) == "done")
+                return true;
+        }
+        return false;
+    }
 
     static ItemsContainer* Container() {
         return engine::SceneManager::Current().FindObjectOfType<ItemsContainer>();
@@ -114,11 +128,15 @@ TEST(Scenario, PickEveryItemInBothPickingGames) {
         EXPECT_LE(drags, c.most);
         ASSERT_TRUE(s.host.RunUntil([&] { return s.GiveFive().shown.size() == rewards + 1; }, 15.0));
         EXPECT_EQ(s.GiveFive().shown.back(), c.game);
-        ASSERT_TRUE(s.host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        ASSERT_TRUE(s.host.RunUntil(
+            [&] {
+                app::testing::GiveFiveWatch::TapWhenReady();
+                return !engine::SceneManager::Current().IsLoaded(scene);
+            },
+            10.0));
         EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(s.fakes.preferences->GetString(std::string(ToString(c.game)) + "_Learning_IsPlayed"), "true");
-        EXPECT_TRUE(s.host.Logs().Contains("interactive_game_action name=" + std::string(ToString(c.game)) +
-                                           " state=done"));
+        EXPECT_TRUE(s.ReportedDone(c.game));
     }
 }
 
@@ -144,5 +162,5 @@ TEST(Scenario, TheOnboardingCarrotGameEndsAfterThreeCarrotsWithoutTheReward) {
     EXPECT_TRUE(s.GiveFive().shown.empty());
     EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
     EXPECT_FALSE(s.fakes.preferences->HasKey("PickCarrots_Learning_IsPlayed"));
-    EXPECT_TRUE(s.host.Logs().Contains("interactive_game_action name=PickCarrots state=done"));
+    EXPECT_TRUE(s.ReportedDone(MiniGameNames::PickCarrots));
 }
