@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "Application/Application.h"
+#include "GiveFiveWatch.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
 #include "MiniGames/PollinationOfFlowers/Bee.h"
@@ -11,10 +14,10 @@
 #include "MiniGames/PollinationOfFlowers/Glade.h"
 #include "MiniGames/PollinationOfFlowers/Meadow.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersLearning.h"
-#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +27,28 @@
 
 using namespace app;
 using namespace app::testing;
+
+namespace {
+
+// Whether the game's "done" report went out.
+bool ReportedDone(const engine::RecordingEventSink& sink, std::string_view game) {
+    auto text = [](const engine::EventParameter& p) {
+        const auto* s = std::get_if<std::string>(&p.value);
+        return s ? *s : std::string();
+    };
+    for (const auto& r : sink.records) {
+        if (r.name != "interactive_game_action") continue;
+        bool done = false, named = false;
+        for (const auto& p : r.parameters) {
+            done |= p.name == "state" && text(p) == "done";
+            named |= text(p) == game;
+        }
+        if (done && named) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // From the map, the pollination game is played to its reward by tapping the flowers glade by glade once
 // the tutorial has shown the first one (each flower twice, the second tap while it opens): the camera
@@ -38,7 +63,7 @@ TEST(Scenario, PollinateEveryGladeByTapping) {
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    GiveFiveWatch giveFive(application);
     engine::InputScript input(host);
     auto& scenes = engine::SceneManager::Current();
 
@@ -69,7 +94,12 @@ TEST(Scenario, PollinateEveryGladeByTapping) {
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::PollinationOfFlowers);
     for (auto* glade : meadow->glades) EXPECT_TRUE(glade->IsCompleted());
-    ASSERT_TRUE(host.RunUntil([&] { return !scenes.IsLoaded("PollinationOfFlowersMiniGame"); }, 10.0));
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            GiveFiveWatch::TapWhenReady();
+            return !scenes.IsLoaded("PollinationOfFlowersMiniGame");
+        },
+        10.0));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
-    EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=PollinationOfFlowers state=done"));
+    EXPECT_TRUE(ReportedDone(*fakes.events, "PollinationOfFlowers"));
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "Application/Application.h"
+#include "GiveFiveWatch.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
 #include "MiniGames/Puzzle/CharacterIcon.h"
@@ -12,10 +15,10 @@
 #include "MiniGames/Puzzle/PuzzleMiniGameLifeCycle.h"
 #include "MiniGames/Puzzle/PuzzleScene.h"
 #include "MiniGames/Puzzle/PuzzleSceneContent.h"
-#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
@@ -24,6 +27,24 @@ using namespace app;
 using namespace app::testing;
 
 namespace {
+
+// Whether the game's "done" report went out.
+bool ReportedDone(const engine::RecordingEventSink& sink, std::string_view game) {
+    auto text = [](const engine::EventParameter& p) {
+        const auto* s = std::get_if<std::string>(&p.value);
+        return s ? *s : std::string();
+    };
+    for (const auto& r : sink.records) {
+        if (r.name != "interactive_game_action") continue;
+        bool done = false, named = false;
+        for (const auto& p : r.parameters) {
+            done |= p.name == "state" && text(p) == "done";
+            named |= text(p) == game;
+        }
+        if (done && named) return true;
+    }
+    return false;
+}
 
 // A child who assembles the puzzle's characters with the arrow buttons, one line after the other, each
 // time the board is free, choosing the first character of the icon row not filled yet.
@@ -124,7 +145,7 @@ TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    GiveFiveWatch giveFive(application);
     PuzzlePlayer player(host);
 
     size_t rewards = 0;
@@ -148,9 +169,14 @@ TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
         for (auto* area : board->swipeColliders) EXPECT_FALSE(area->ActiveSelf()) << "swipe areas off after the win";
         for (auto* line : board->lines) EXPECT_TRUE(line->Block()) << "blocked after the win";
 
-        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                GiveFiveWatch::TapWhenReady();
+                return !engine::SceneManager::Current().IsLoaded(scene);
+            },
+            10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
-        EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=" + std::string(ToString(game)) + " state=done"));
+        EXPECT_TRUE(ReportedDone(*fakes.events, ToString(game)));
     }
 }
 

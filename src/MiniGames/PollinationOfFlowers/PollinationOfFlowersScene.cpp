@@ -3,7 +3,6 @@
 #include <string>
 
 #include "MiniGames/Blur.h"
-#include "MiniGames/ColliderHitProvider.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/PollinationOfFlowers/Bee.h"
 #include "MiniGames/PollinationOfFlowers/CameraMover.h"
@@ -44,7 +43,6 @@ std::string PollinationOfFlowersScene::FlowerName(int glade, int index) {
 
 void PollinationOfFlowersScene::Build(engine::Scene& scene) {
     MiniGameSceneKit::AddCamera(scene);
-    MiniGameSceneKit::AddPressFinder(scene);
     engine::GameObject& camera = scene.FindObjectOfType<engine::Camera>(true)->GetGameObject();
 
     auto& meadowObject = scene.CreateObject("Meadow");
@@ -60,7 +58,6 @@ void PollinationOfFlowersScene::Build(engine::Scene& scene) {
         for (int i = 0; i < 3; ++i) {
             auto& flowerObject = gladeObject.CreateChild(FlowerName(g, i));
             flowerObject.GetTransform().SetLocalPosition(FlowerPlaces[i]);
-            flowerObject.SetLayer(ColliderHitProvider::PressableLayer);
             flowerObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.8f, 2.4f});
             auto& flower = flowerObject.AddComponent<Flower>();
             // The game plays its own tap sound.

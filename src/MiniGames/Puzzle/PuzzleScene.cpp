@@ -3,7 +3,6 @@
 #include <string>
 
 #include "MiniGames/Blur.h"
-#include "MiniGames/ColliderHitProvider.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Puzzle/CharacterFinalAnimation.h"
 #include "MiniGames/Puzzle/CharacterIcon.h"
@@ -40,7 +39,6 @@ engine::GameObject& Anchor(engine::Scene& scene, const char* name, engine::Vecto
 UIButton& AddArrow(engine::GameObject& parent, const std::string& name, float x, const char* art) {
     auto& o = parent.CreateChild(name);
     o.GetTransform().SetLocalPosition({x, 0.0f, -0.5f});
-    o.SetLayer(ColliderHitProvider::PressableLayer);
     MiniGameSceneKit::AddSprite(o, Art + art, engine::SortingLayers::UI);
     o.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.4f, 1.4f});
     return o.AddComponent<UIButton>();
@@ -52,7 +50,6 @@ std::string PuzzleScene::ObjectName(const char* what, int line) { return what + 
 
 void PuzzleScene::Build(engine::Scene& scene, MiniGameNames game) {
     MiniGameSceneKit::AddCamera(scene);
-    MiniGameSceneKit::AddPressFinder(scene);
 
     auto& background = scene.CreateObject("Background");
     background.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
@@ -113,7 +110,6 @@ void PuzzleScene::Build(engine::Scene& scene, MiniGameNames game) {
 
         auto& swipe = scene.CreateObject(ObjectName("SwipeArea", i));
         swipe.GetTransform().SetPosition({0.0f, LineY[i] - 0.2f, -0.2f});
-        swipe.SetLayer(ColliderHitProvider::PressableLayer);
         swipe.AddComponent<engine::BoxCollider2D>(engine::Vector2{2.0f * SwipeAreaHalfWidth, 2.3f});
         line.swipeHandler = &swipe.AddComponent<HorizontalSwipeHandler>();
         board.swipeColliders.push_back(&swipe);

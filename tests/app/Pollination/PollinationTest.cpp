@@ -9,7 +9,8 @@
 #include "MiniGames/PollinationOfFlowers/Glade.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersLearning.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersMiniGameLifeCycle.h"
-#include "MiniGames/StandIns/StandInHelpHand.h"
+#include "MiniGames/IHelpHand.h"
+#include "engine/di/Types.h"
 #include "Services/HelpHand/Minigames/HelpHandPollination.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "app/Fakes/FakeAudio.h"
@@ -20,6 +21,12 @@ using namespace app;
 using namespace app::testing;
 
 namespace {
+
+// A hand that shows nothing and is done at once.
+struct SilentHand final : IHelpHand {
+    using Interfaces = engine::Types<IHelpHand>;
+    engine::Task<> PlaySequence(HelpHandSequence, engine::CancellationToken) override { co_return; }
+};
 
 // Two glades a screen apart, the first with two flowers and the second with one, the bee at the first, a
 // camera and the game wired (its start left out, so no tutorial runs).
@@ -38,7 +45,7 @@ struct PollinationFixture : MiniGameFixture {
     PollinationFixture() {
         audio.Bind(container);
         container.BindSingle<SimultaneousActionsDisabler>();
-        container.BindInterfacesAndSelf<StandInHelpHand>();
+        container.BindInterfacesAndSelf<SilentHand>();
         container.BindInstance(glades);
         audio.Service();
         engine::SceneManager::ConstructionScope scope(&container);
