@@ -5,6 +5,8 @@
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasure2Scene.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureScene.h"
 #include "MiniGames/WhatGrowsWhere/WhatGrowsWhereScene.h"
 #include "MiniGames/WhoLivesWhere/WhoLivesWhereScene.h"
 #include "Onboarding/Transition.h"
@@ -40,6 +42,10 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, WhoLivesWhereScene::Definition());
         } else if (game == MiniGameNames::WhatGrowsWhere) {
             catalog.Register(name, WhatGrowsWhereScene::Definition());
+        } else if (game == MiniGameNames::RaspberryTreasure) {
+            catalog.Register(name, RaspberryTreasureScene::Definition());
+        } else if (game == MiniGameNames::RaspberryTreasure2) {
+            catalog.Register(name, RaspberryTreasure2Scene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }
