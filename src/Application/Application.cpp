@@ -7,6 +7,7 @@
 #include "Debugging/DeveloperPanel.h"
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "MiniGames/MiniGameScenes.h"
+#include "MiniGames/PickingBase/PickingGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
@@ -14,6 +15,8 @@
 #include "UI/Views/Loading/LoadingViewInject.h"
 #include "UI/Views/ParentalGate/ParentalGateInject.h"
 #include "UI/Views/SelectActivity/SelectActivityViewInject.h"
+#include "Services/Analytics/FacebookInitializer.h"
+#include "Services/Analytics/TenjinInitializer.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/TemplateCatalog.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +39,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
     PlaceholderScenes::Register(catalog);
     MiniGameScenes::Register(catalog);
+    PickingGameScenes::Register(catalog);
     auto& templates = runtime.Service<engine::TemplateCatalog>();
     SelectActivityViewInject::RegisterTemplate(templates);
     LoadingViewInject::RegisterTemplate(templates);
@@ -43,6 +47,14 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     ParentalGateInject::RegisterTemplate(templates);
 
     context.Start(std::move(ports));
+    // The social and attribution clients start with the app and live as long as it does.
+    {
+        auto& scenes = engine::SceneManager::Current();
+        engine::SceneManager::ConstructionScope scope(&context.Container());
+        auto& online = scenes.PersistentScene().CreateObject("OnlineServices");
+        online.AddComponent<FacebookInitializer>();
+        online.AddComponent<TenjinInitializer>();
+    }
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.
     engine::SceneManager::Current().LoadScene(SceneLoadService::SceneName(Scenes::LoadingScreen)).Forget();
 }

@@ -8,6 +8,7 @@
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
 #include "ApplicationStateMachine/OnboardingState.h"
 #include "MiniGames/MiniGameBindings.h"
+#include "MiniGames/PickCarrots/PickCarrotsConfig.h"
 #include "Services/Audio/AudioService.h"
 #include "Services/Audio/AudioInstaller.h"
 #include "Services/Audio/SoundClipsFactory.h"
@@ -41,6 +42,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<LanguageService>();
     c.BindSingle<SceneLoadService>();
     c.BindSingle<SimultaneousActionsDisabler>();
+    c.BindSingle<PickCarrotsConfig>();
     c.BindInterfacesAndSelf<InternetConnectionService>();
     c.BindInterfacesAndSelf<SessionInfoService>();
     c.BindInterfacesAndSelf<DragAndDropService>();

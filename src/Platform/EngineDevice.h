@@ -24,6 +24,7 @@ private:
     std::unique_ptr<engine::Device> device_;
     engine::Subscription focus_;
     engine::Subscription quit_;
+    engine::Subscription pause_;
 };
 
 }  // namespace app

@@ -23,6 +23,7 @@ public:
 
     engine::Event<bool> FocusChanged;  // true: focus gained
     engine::Event<> QuitRequested;
+    engine::Event<bool> PauseChanged;  // true: the app went to the background
 };
 
 }  // namespace app

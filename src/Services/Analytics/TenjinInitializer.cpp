@@ -2,7 +2,7 @@
 
 namespace app {
 
-void TenjinInitializer::Construct(TenjinEventSender& sender, engine::Device& device) {
+void TenjinInitializer::Construct(TenjinEventSender& sender, IDevice& device) {
     sender_ = &sender;
     device_ = &device;
 }

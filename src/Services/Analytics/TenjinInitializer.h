@@ -1,7 +1,7 @@
 #pragma once
 #include "Services/Analytics/TenjinEventSender.h"
 #include "engine/core/Event.h"
-#include "engine/device/Device.h"
+#include "Platform/IDevice.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 
@@ -10,8 +10,8 @@ namespace app {
 // Connects the attribution client when its object wakes and again at every return from the background.
 class TenjinInitializer final : public engine::Component {
 public:
-    using ConstructInject = engine::Deps<TenjinEventSender, engine::Device>;
-    void Construct(TenjinEventSender& sender, engine::Device& device);
+    using ConstructInject = engine::Deps<TenjinEventSender, IDevice>;
+    void Construct(TenjinEventSender& sender, IDevice& device);
 
 protected:
     void Awake() override;
@@ -19,7 +19,7 @@ protected:
 
 private:
     TenjinEventSender* sender_ = nullptr;
-    engine::Device* device_ = nullptr;
+    IDevice* device_ = nullptr;
     engine::Subscription pauseSubscription_;
 };
 

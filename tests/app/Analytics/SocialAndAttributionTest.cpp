@@ -5,6 +5,7 @@
 #include "Services/Analytics/FacebookInitializer.h"
 #include "Services/Analytics/TenjinEventSender.h"
 #include "Services/Analytics/TenjinInitializer.h"
+#include "app/Fakes/FakePlatform.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/device/RecordingUrlOpener.h"
 #include "engine/device/ScriptedReachabilityProbe.h"
@@ -92,16 +93,14 @@ struct InitializerFixture : ::testing::Test {
     engine::RecordingEventSink sink;
     engine::SocialClient social{sink};
     TenjinEventSender tenjin{sink, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"};
-    engine::Device device{host.GetRuntime(), engine::DeviceOptions{},
-                          std::make_unique<engine::ScriptedReachabilityProbe>(true),
-                          std::make_unique<engine::RecordingUrlOpener>()};
+    app::testing::FakeDevice device;
     engine::Scene& scene = engine::SceneManager::Current().CreateScene("Technical");
     engine::DiContainer container;
 
     InitializerFixture() {
         container.BindInstance(social);
         container.BindInstance(tenjin);
-        container.BindInstance(device);
+        container.BindInstance<IDevice>(device);
     }
     // Builds the component as a scene would: injected before it wakes.
     template <typename T>

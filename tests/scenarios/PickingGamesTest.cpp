@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Application/Application.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "MiniGames/PickCarrots/PickCarrotsConfig.h"
+#include "MiniGames/PickingBase/Bucket.h"
+#include "MiniGames/PickingBase/ItemsContainer.h"
+#include "MiniGames/PickingBase/PickedItem.h"
+#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "Cameras/MainCameraProvider.h"
+#include "Platform/EngineInputPointer.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "Services/DragAndDrop/DragAndDropService.h"
+#include "app/Fakes/FakePlatform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+
+namespace {
+
+struct PickingScenario {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    std::unique_ptr<Application> application;
+    std::unique_ptr<engine::InputScript> input;
+
+    PickingScenario() {
+        fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+        // The drag follows the engine's touches through the scene's camera, as on the device.
+        ports.pointer = std::make_unique<EngineInputPointer>();
+        ports.cameras = std::make_unique<MainCameraProvider>();
+        application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
+        input = std::make_unique<engine::InputScript>(host);
+        EXPECT_TRUE(host.RunUntil([&] { return Machine().CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    }
+
+    AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
+    StandInGiveFivePresenter& GiveFive() { return application->Resolve<StandInGiveFivePresenter>(); }
+
+    static ItemsContainer* Container() {
+        return engine::SceneManager::Current().FindObjectOfType<ItemsContainer>();
+    }
+
+    bool Play(MiniGameNames game) {
+        application->Resolve<MiniGameSelector>().Select(game);
+        Machine().ChangeState(ApplicationState::MiniGame).Forget();
+        std::string scene = std::string(ToString(game)) + "MiniGame";
+        return host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0);
+    }
+
+    // The next item a child can pick: on the scene, not picked, not blocked, not fading in.
+    static PickedItem* NextPickable() {
+        auto* c = Container();
+        if (!c) return nullptr;
+        for (auto* item : c->Items()) {
+            if (item->GetGameObject().ActiveInHierarchy() && !item->IsClicked() && !item->Block()) return item;
+        }
+        return nullptr;
+    }
+
+    // Drags every item into the bucket as it becomes pickable, until the game's scene has gone or the
+    // reward shows; returns how many it dragged.
+    int PickEverything(const std::string& scene, size_t rewardsBefore) {
+        int dragged = 0;
+        auto* bucket = engine::SceneManager::Current().FindObjectOfType<Bucket>();
+        engine::Vector3 into = bucket->GetTransform().Position() - DragAndDropService::FingerOffset;
+        while (engine::SceneManager::Current().IsLoaded(scene) && GiveFive().shown.size() == rewardsBefore) {
+            PickedItem* item = nullptr;
+            bool found = host.RunUntil(
+                [&] {
+                    item = NextPickable();
+                    return item || !engine::SceneManager::Current().IsLoaded(scene) ||
+                           GiveFive().shown.size() != rewardsBefore;
+                },
+                20.0);
+            if (!found || !item) break;
+            std::string name = item->Name();
+            input->DragObject(name, into);
+            EXPECT_TRUE(item->IsClicked()) << name << " was not picked up by the drag";
+            ++dragged;
+        }
+        return dragged;
+    }
+};
+
+}  // namespace
+
+// From the map, the raspberry game is played through its three stages by dragging every berry into the
+// bucket (the tutorial's berry counts in the first), and the carrot game by pulling every carrot: each
+// ends with the reward and the map comes back; both tutorials are remembered.
+TEST(Scenario, PickEveryItemInBothPickingGames) {
+    PickingScenario s;
+    struct Case {
+        MiniGameNames game;
+        int fewest, most;
+    };
+    // Ten berries in three stages, of which the tutorial may carry its berry in the first unless the child
+    // is quicker; nine carrots beside the tutorial's.
+    for (Case c : {Case{MiniGameNames::PickRaspberries, 29, 30}, Case{MiniGameNames::PickCarrots, 9, 9}}) {
+        SCOPED_TRACE(std::string(ToString(c.game)));
+        std::string scene = std::string(ToString(c.game)) + "MiniGame";
+        size_t rewards = s.GiveFive().shown.size();
+        ASSERT_TRUE(s.Play(c.game));
+        int drags = s.PickEverything(scene, rewards);
+        EXPECT_GE(drags, c.fewest);
+        EXPECT_LE(drags, c.most);
+        ASSERT_TRUE(s.host.RunUntil([&] { return s.GiveFive().shown.size() == rewards + 1; }, 15.0));
+        EXPECT_EQ(s.GiveFive().shown.back(), c.game);
+        ASSERT_TRUE(s.host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
+        EXPECT_EQ(s.fakes.preferences->GetString(std::string(ToString(c.game)) + "_Learning_IsPlayed"), "true");
+        EXPECT_TRUE(s.host.Logs().Contains("interactive_game_action name=" + std::string(ToString(c.game)) +
+                                           " state=done"));
+    }
+}
+
+// The onboarding's carrot game: three carrots are offered, the demonstrated one does not count, and after
+// the third pick the game hands back without the reward view and without storing the tutorial flag.
+TEST(Scenario, TheOnboardingCarrotGameEndsAfterThreeCarrotsWithoutTheReward) {
+    PickingScenario s;
+    auto& config = s.application->Resolve<PickCarrotsConfig>();
+    config.SetOnboarding();
+    ASSERT_TRUE(s.Play(MiniGameNames::PickCarrots));
+    s.host.RunFrames(2);
+    int shown = 0;
+    for (auto* item : PickingScenario::Container()->Items()) {
+        shown += item->GetGameObject().ActiveInHierarchy();
+        EXPECT_FALSE(item->Name() == "Carrot (9)" && item->GetGameObject().ActiveInHierarchy());
+    }
+    EXPECT_EQ(shown, 3);
+
+    EXPECT_EQ(s.PickEverything("PickCarrotsMiniGame", 0), 3);
+    ASSERT_TRUE(s.host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("PickCarrotsMiniGame"); },
+                                10.0));
+    config.SetDefault();
+    EXPECT_TRUE(s.GiveFive().shown.empty());
+    EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
+    EXPECT_FALSE(s.fakes.preferences->HasKey("PickCarrots_Learning_IsPlayed"));
+    EXPECT_TRUE(s.host.Logs().Contains("interactive_game_action name=PickCarrots state=done"));
+}
