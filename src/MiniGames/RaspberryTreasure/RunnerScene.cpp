@@ -174,10 +174,12 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     background.lines.push_back(&Line(backgroundObject, "Road", -4.3f, 4.8f, 5, 4.0f, true, 2, false));
 
     auto& world = At(scene.CreateObject("World"), {0.0f, RoadY, 0.0f});
+    // The pool waits off screen at the start: its obstacles rest at local zero, and the markers share its frame.
+    auto& obstacles = At(world.CreateChild("Obstacles"), {StartX, 0.0f, 0.0f});
     auto& moverObject = world.CreateChild("ObstaclesMover");
     auto& mover = moverObject.AddComponent<ObstaclesMover>();
-    mover.startAnchor = &At(world.CreateChild("StartAnchor"), {StartX, 0.0f, 0.0f});
-    mover.finishAnchor = &At(world.CreateChild("FinishAnchor"), {FinishX, 0.0f, 0.0f});
+    mover.startAnchor = &At(obstacles.CreateChild("StartAnchor"), {});
+    mover.finishAnchor = &At(obstacles.CreateChild("FinishAnchor"), {FinishX - StartX, 0.0f, 0.0f});
 
     auto& runnerObject = At(world.CreateChild("Runner"), {RunnerStartX, Runner::GroundY, 0.0f});
     runnerObject.SetTag(RaspberryTreasureTags::Runner);
@@ -209,7 +211,7 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     auto& factoryObject = world.CreateChild("ObstaclesFactory");
     auto& factory = factoryObject.AddComponent<ObstaclesFactory>();
     factory.runner = &runner;
-    factory.obstaclesParent = &world;
+    factory.obstaclesParent = &obstacles;
     for (const auto& art : data.obstacles) factory.obstacleTemplates.push_back(ObstacleTemplate(art));
     factory.giftTemplate = &Gift;
     factory.rocketTemplate = &Rocket;
