@@ -11,10 +11,17 @@
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/SceneLoad/SceneLoadService.h"
+#include "UI/Views/CartoonPause/CartoonPauseViewInject.h"
+#include "UI/Views/Continue/ContinueViewInject.h"
+#include "UI/Views/EmailSend/EmailSendViewInject.h"
+#include "UI/Views/GiveFive/GiveFiveViewInject.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewInject.h"
+#include "UI/Views/Language/LanguageViewInject.h"
 #include "UI/Views/Loading/LoadingViewInject.h"
 #include "UI/Views/ParentalGate/ParentalGateInject.h"
+#include "UI/Views/RateUs/RateUsViewInject.h"
 #include "UI/Views/SelectActivity/SelectActivityViewInject.h"
+#include "UI/Views/Settings/SettingViewInject.h"
 #include "Services/Analytics/FacebookInitializer.h"
 #include "Services/Analytics/TenjinInitializer.h"
 #include "engine/scene/SceneCatalog.h"
@@ -43,8 +50,15 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     auto& templates = runtime.Service<engine::TemplateCatalog>();
     SelectActivityViewInject::RegisterTemplate(templates);
     LoadingViewInject::RegisterTemplate(templates);
+    LanguageViewInject::RegisterTemplate(templates);
+    SettingViewInject::RegisterTemplate(templates);
     InternetConnectionViewInject::RegisterTemplate(templates);
+    GiveFiveViewInject::RegisterTemplate(templates);
+    CartoonPauseViewInject::RegisterTemplate(templates);
     ParentalGateInject::RegisterTemplate(templates);
+    ContinueViewInject::RegisterTemplate(templates);
+    RateUsViewInject::RegisterTemplate(templates);
+    EmailSendViewInject::RegisterTemplate(templates);
 
     context.Start(std::move(ports));
     // The social and attribution clients start with the app and live as long as it does.

@@ -25,13 +25,21 @@
 #include "Services/ProjectBootstrap/ProjectBootstrap.h"
 #include "Services/SaveLoad/PreferencesSaveLoadService.h"
 #include "Services/SceneLoad/SceneLoadService.h"
+#include "Services/RateApp/RateAppService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
+#include "UI/Views/CartoonPause/CartoonPauseViewInject.h"
+#include "UI/Views/Continue/ContinueViewInject.h"
+#include "UI/Views/EmailSend/EmailSendViewInject.h"
+#include "UI/Views/GiveFive/GiveFiveViewInject.h"
 #include "UI/Views/InternetConnection/InternetConnectionViewInject.h"
+#include "UI/Views/Language/LanguageViewInject.h"
 #include "UI/Views/Loading/ClipsLoaderDownloads.h"
 #include "UI/Views/Loading/LoadingViewInject.h"
 #include "UI/Views/ParentalGate/ParentalGateInject.h"
+#include "UI/Views/RateUs/RateUsViewInject.h"
 #include "UI/Views/SelectActivity/SelectActivityViewInject.h"
+#include "UI/Views/Settings/SettingViewInject.h"
 #include "UI/Views/ViewService.h"
 #include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
@@ -45,6 +53,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindSingle<PickCarrotsConfig>();
     c.BindInterfacesAndSelf<InternetConnectionService>();
     c.BindInterfacesAndSelf<SessionInfoService>();
+    c.BindInterfacesAndSelf<RateAppService>();
     c.BindInterfacesAndSelf<DragAndDropService>();
     c.BindInterfacesAndSelf<CartoonStateRequest>();
     InstallCartoonServices(c);
@@ -56,8 +65,15 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     c.BindInterfacesAndSelf<ClipsLoaderDownloads>();
     SelectActivityViewInject::BindSelectActivityView(c);
     LoadingViewInject::BindLoadingView(c);
+    LanguageViewInject::BindLanguageView(c);
+    SettingViewInject::BindSettingView(c);
     InternetConnectionViewInject::BindInternetConnectionView(c);
+    GiveFiveViewInject::BindGiveFiveView(c);
+    CartoonPauseViewInject::BindCartoonPauseView(c);
     ParentalGateInject::BindParentalGate(c);
+    ContinueViewInject::BindContinueView(c);
+    RateUsViewInject::BindRateUsView(c);
+    EmailSendViewInject::BindEmailSendView(c);
     c.BindInterfacesAndSelf<PreferencesSaveLoadService>();
     InstallVideoServices(c);
     InstallActivitySelectingServices(c, LoadMiniGameOrderConfig());

@@ -6,7 +6,7 @@
 namespace app {
 
 // What the app asks of the device: its region, reachability of the network, the display settings of the
-// start-up, and the focus and quit notifications. Main thread.
+// start-up, the facts a support mail carries, URL opening, and the focus and quit notifications. Main thread.
 class IDevice {
 public:
     static constexpr int NeverSleep = -1;
@@ -20,6 +20,14 @@ public:
     // Seconds before the screen dims, or NeverSleep.
     virtual void SetSleepTimeout(int seconds) = 0;
     virtual void SetMultiTouchEnabled(bool enabled) = 0;
+
+    // The app's own identifier in the app store.
+    virtual std::string ApplicationIdentifier() const = 0;
+    virtual std::string AppVersion() const = 0;
+    virtual std::string DeviceModel() const = 0;
+    virtual std::string OsName() const = 0;
+    // Hands a mailto:, https: or store URL to the desktop; false when it was refused or could not be handed on.
+    virtual bool OpenURL(const std::string& url) = 0;
 
     engine::Event<bool> FocusChanged;  // true: focus gained
     engine::Event<> QuitRequested;

@@ -35,6 +35,20 @@ public:
     void SetTargetFrameRate(int fps) override { frameRate = fps; }
     void SetSleepTimeout(int seconds) override { sleepTimeout = seconds; }
     void SetMultiTouchEnabled(bool enabled) override { multiTouch = enabled; }
+
+    std::string applicationIdentifier = "org.example.app";
+    std::string appVersion = "1.2.3";
+    std::string deviceModel = "Test Model";
+    std::string osName = "Test OS";
+    std::vector<std::string> openedUrls;
+    std::string ApplicationIdentifier() const override { return applicationIdentifier; }
+    std::string AppVersion() const override { return appVersion; }
+    std::string DeviceModel() const override { return deviceModel; }
+    std::string OsName() const override { return osName; }
+    bool OpenURL(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
 };
 
 class FakeLocalization final : public ILocalization {

@@ -1,11 +1,13 @@
 #include <set>
 
+#include "UI/Buttons/OpenLinkButton.h"
 #include "UI/Views/ParentalGate/ParentalGateInject.h"
 #include "UI/Views/ParentalGate/ParentalGateQuestion.h"
 #include "UI/Views/ParentalGate/ParentalGateService.h"
 #include "UI/Views/ParentalGate/ParentalGateView.h"
 #include "UI/Effects/ViewBlur.h"
 #include "ViewsFixture.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextLabel.h"
 
 namespace app::testing {
@@ -129,5 +131,31 @@ TEST_F(ParentalGateFixture, EachCheckReadsTheAnswerOfItsOwnGate) {
     EXPECT_EQ(outcomes, (std::vector<std::string>{"first failed", "second passed"}));
 }
 
+
+TEST_F(ParentalGateFixture, AnOpenLinkButtonOpensItsAddressAtOnceOrOnlyPastTheGate) {
+    Service();
+    auto make = [this](bool gated) -> OpenLinkButton& {
+        engine::SceneManager::ConstructionScope scope(&container);
+        auto& o = scene.CreateObject(gated ? "GatedLink" : "Link");
+        o.AddComponent<engine::Image>();
+        auto& b = o.AddComponent<OpenLinkButton>();
+        b.link = "https://example.org/help";
+        b.isNeededParentalControl = gated;
+        return b;
+    };
+    Tap(make(false));
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.org/help"});
+
+    device.openedUrls.clear();
+    OpenLinkButton& gated = make(true);
+    Tap(gated);
+    Tap(Button(WaitForView<ParentalGateView>(), false));
+    host.RunFrames(10);
+    EXPECT_TRUE(device.openedUrls.empty()) << "a wrong answer opens nothing";
+    Tap(gated);
+    Tap(Button(WaitForView<ParentalGateView>(), true));
+    ASSERT_TRUE(host.RunUntil([&] { return !device.openedUrls.empty(); }, 2.0));
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.org/help"});
+}
 }  // namespace
 }  // namespace app::testing

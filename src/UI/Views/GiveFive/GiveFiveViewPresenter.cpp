@@ -1,0 +1,10 @@
+#include "UI/Views/GiveFive/GiveFiveViewPresenter.h"
+
+namespace app {
+
+engine::Task<> GiveFiveViewPresenter::ShowGiveFive(MiniGameNames game, engine::CancellationToken token) {
+    data_.SetCharacterFor(game);
+    co_await viewService_.PlayView(ViewNames::GiveFive, token, true);
+}
+
+}  // namespace app
