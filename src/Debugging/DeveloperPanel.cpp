@@ -5,6 +5,7 @@
 
 #include "Common/EnumNames.h"
 #include "Debugging/ChangeAppStateButton.h"
+#include "Debugging/PlayMiniGameButton.h"
 #include "UI/Buttons/OpenViewButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -69,6 +70,16 @@ engine::GameObject& DeveloperPanel::Create(engine::DiContainer& project) {
                                ViewNames::ParentalGate, ViewNames::EmailSend};
     row = 0;
     for (ViewNames view : views) AddButton<OpenViewButton>(panel, row++, 1, ToString(view), viewColor).view = view;
+    const engine::Color gameColor(0.3f, 0.6f, 0.3f, 0.85f);
+    constexpr int GamesPerColumn = 12;
+    int index = 0;
+    for (MiniGameNames game : AllValues<MiniGameNames>()) {
+        if (game == MiniGameNames::None) continue;
+        auto& button = AddButton<PlayMiniGameButton>(panel, index % GamesPerColumn, 2 + index / GamesPerColumn,
+                                                     ToString(game), gameColor);
+        button.game = game;
+        ++index;
+    }
     return panel;
 }
 

@@ -8,8 +8,8 @@ class GameObject;
 namespace app {
 
 // The developer panel of a --dev run: a column of buttons along the left edge, kept across scene changes,
-// that change to every application state and open every pop-up view, so each can be reached before the
-// screens that lead there exist.
+// that change to every application state, open every pop-up view and start every mini-game (as the map
+// does, first in a random loop), so each can be reached before the screens that lead there exist.
 class DeveloperPanel {
 public:
     // Builds the panel in the persistent scene, its buttons injected from `project`.

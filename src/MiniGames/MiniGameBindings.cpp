@@ -1,19 +1,19 @@
 #include "MiniGames/MiniGameBindings.h"
 
+#include "MiniGames/Adapters/AudioServiceSoundPlayer.h"
+#include "MiniGames/Adapters/HelpHandServiceHand.h"
+#include "MiniGames/Adapters/MiniGameLoopRecord.h"
+#include "MiniGames/Adapters/MiniGameReports.h"
 #include "MiniGames/StandIns/StandInGiveFivePresenter.h"
-#include "MiniGames/StandIns/StandInHelpHand.h"
-#include "MiniGames/StandIns/StandInMiniGameAnalytics.h"
-#include "MiniGames/StandIns/StandInMiniGameLoopActivity.h"
-#include "MiniGames/StandIns/StandInSoundPlayer.h"
 
 namespace app {
 
 void MiniGameBindings::Install(engine::DiContainer& c) {
-    c.BindInterfacesAndSelf<StandInMiniGameLoopActivity>();
+    c.BindInterfacesAndSelf<MiniGameLoopRecord>();
     c.BindInterfacesAndSelf<StandInGiveFivePresenter>();
-    c.BindInterfacesAndSelf<StandInMiniGameAnalytics>();
-    c.BindInterfacesAndSelf<StandInSoundPlayer>();
-    c.BindInterfacesAndSelf<StandInHelpHand>();
+    c.BindInterfacesAndSelf<MiniGameReports>();
+    c.BindInterfacesAndSelf<AudioServiceSoundPlayer>();
+    c.BindInterfacesAndSelf<HelpHandServiceHand>();
 }
 
 }  // namespace app

@@ -3,8 +3,9 @@
 
 namespace app {
 
-// The project-wide pieces the games need that have no service of their own yet (the loop record, the
-// reward, the reports, the sounds, the hand): stand-ins bound under the games' interfaces.
+// Binds the games' views of the project services: the loop's state, the reports, the sounds and the hand
+// over the app's own services, and the give-five reward (a stand-in until its view takes over). Needs the
+// loop, analytics, audio and help-hand services bound first.
 class MiniGameBindings {
 public:
     static void Install(engine::DiContainer& container);

@@ -1,10 +1,10 @@
 #include "MiniGames/MiniGameSceneKit.h"
 
 #include <exception>
+#include <filesystem>
 
-#include "MiniGames/ColliderHitProvider.h"
 #include "Onboarding/Transition.h"
-#include "Onboarding/TransitionGraphic.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
@@ -23,15 +23,18 @@ void MiniGameSceneKit::AddCamera(engine::Scene& scene) {
     camera.SetDepth(10);
 }
 
-void MiniGameSceneKit::AddPressFinder(engine::Scene& scene) {
-    scene.CreateObject("PressFinder").AddComponent<ColliderHitProvider>();
-}
-
 Transition& MiniGameSceneKit::AddCurtain(engine::Scene& scene) {
     auto& object = scene.CreateObject("Transition");
     object.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
-    auto& graphic = object.CreateChild("Curtain").AddComponent<TransitionGraphic>();
-    graphic.Build("curtain", engine::SortingLayers::Curtain);
+    auto& graphic = object.CreateChild("Curtain").AddComponent<engine::SkeletonAnimation>();
+    graphic.SetSortingLayer("Curtain");
+    std::filesystem::path rig = std::filesystem::path(BERRYLAND_CONTENT_DIR) / Transition::RigFile;
+    try {
+        graphic.SetSkeletonData(engine::SkeletonData::LoadFile(rig));
+    } catch (const std::exception& e) {
+        // The curtain still takes its time and plays its sound; it just shows nothing.
+        engine::Log::Warning("The curtain rig {} cannot be read: {}", rig.string(), e.what());
+    }
     auto& transition = object.AddComponent<Transition>();
     transition.graphic = &graphic;
     return transition;

@@ -1,6 +1,5 @@
 #include "Onboarding/Transition.h"
 
-#include "Onboarding/TransitionGraphic.h"
 #include "engine/tasks/Delay.h"
 
 namespace app {
@@ -23,9 +22,9 @@ engine::Task<> Transition::Run(std::string animation, float duration, bool close
     // The English voice-over mix is louder, so the curtain is kept down under it.
     float volume = languageService_->CurrentLanguage() == Language::EN ? 0.3f : 0.9f;
     audioService_->Play(SoundName, SoundSource::Default, volume);
-    if (graphic && graphic->HasAnimation(animation)) {
+    if (graphic && graphic->HasData() && graphic->Data().FindAnimation(animation)) {
         graphic->SetTimeScale(1.0f);
-        graphic->SetAnimation(animation);
+        graphic->SetAnimation(0, animation, false);
     }
     co_await engine::Delay(duration, DestroyToken());
     isShovingNow_ = closedAtEnd;

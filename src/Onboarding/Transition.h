@@ -4,15 +4,15 @@
 #include "MiniGames/ISoundPlayer.h"
 #include "Services/Language/LanguageService.h"
 #include "engine/di/Deps.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
 namespace app {
 
-class TransitionGraphic;
-
 // The full-screen curtain of one scene. PlayIn closes it, PlayOut opens it; each plays the curtain sound
-// (quieter in English), starts its animation and waits its fixed duration, whatever the animation's length;
+// (quieter in English), sets its animation of the curtain rig on track 0 (skipped when there is no rig or the
+// rig lacks it) and waits its fixed duration, whatever the animation's length;
 // IsShovingNow turns true at the end of PlayIn and false at the end of PlayOut. Calls are not guarded against
 // overlap: the one that ends last sets the flag. A wait still running when the scene goes ends with
 // OperationCanceled, so nothing of the unloaded scene is touched.
@@ -20,8 +20,9 @@ class Transition : public engine::Component {
 public:
     using ConstructInject = engine::Deps<ISoundPlayer, LanguageService>;
     static constexpr const char* SoundName = "OnboardingTransition";
+    static constexpr const char* RigFile = "anims/curtain.json";
 
-    TransitionGraphic* graphic = nullptr;
+    engine::SkeletonAnimation* graphic = nullptr;
     float inDuration = 0.7f;
     float outDuration = 0.7f;
     std::string inAnimation = "in";

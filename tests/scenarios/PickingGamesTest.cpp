@@ -14,6 +14,7 @@
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -44,6 +45,17 @@ struct PickingScenario {
 
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
     StandInGiveFivePresenter& GiveFive() { return application->Resolve<StandInGiveFivePresenter>(); }
+
+    // Whether the game's "done" report went out.
+    bool ReportedDone(MiniGameNames game) const {
+        for (const auto& r : fakes.events->records) {
+            if (r.name != "interactive_game_action" || r.parameters.size() != 2) continue;
+            if (std::get<std::string>(r.parameters[0].value) == ToString(game) &&
+                std::get<std::string>(r.parameters[1].value) == "done")
+                return true;
+        }
+        return false;
+    }
 
     static ItemsContainer* Container() {
         return engine::SceneManager::Current().FindObjectOfType<ItemsContainer>();
@@ -117,8 +129,7 @@ TEST(Scenario, PickEveryItemInBothPickingGames) {
         ASSERT_TRUE(s.host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
         EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(s.fakes.preferences->GetString(std::string(ToString(c.game)) + "_Learning_IsPlayed"), "true");
-        EXPECT_TRUE(s.host.Logs().Contains("interactive_game_action name=" + std::string(ToString(c.game)) +
-                                           " state=done"));
+        EXPECT_TRUE(s.ReportedDone(c.game));
     }
 }
 
@@ -144,5 +155,5 @@ TEST(Scenario, TheOnboardingCarrotGameEndsAfterThreeCarrotsWithoutTheReward) {
     EXPECT_TRUE(s.GiveFive().shown.empty());
     EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
     EXPECT_FALSE(s.fakes.preferences->HasKey("PickCarrots_Learning_IsPlayed"));
-    EXPECT_TRUE(s.host.Logs().Contains("interactive_game_action name=PickCarrots state=done"));
+    EXPECT_TRUE(s.ReportedDone(MiniGameNames::PickCarrots));
 }

@@ -11,8 +11,12 @@
 #include "Cameras/MainCameraProvider.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
+#include "Services/ActivitySelecting/MiniGamePlayer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "Onboarding/Transition.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -79,6 +83,25 @@ private:
     engine::InputScript input_;
 };
 
+// Whether an event `name` went out whose parameter `key` is `value` and which names `game`.
+bool HasEvent(const engine::RecordingEventSink& sink, const std::string& name, const std::string& key,
+              std::string_view value, std::string_view game) {
+    auto text = [](const engine::EventParameter& p) {
+        const auto* s = std::get_if<std::string>(&p.value);
+        return s ? *s : std::string();
+    };
+    for (const auto& r : sink.records) {
+        if (r.name != name) continue;
+        bool hasValue = false, hasGame = false;
+        for (const auto& p : r.parameters) {
+            hasValue |= p.name == key && text(p) == value;
+            hasGame |= text(p) == game;
+        }
+        if (hasValue && hasGame) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // From the map, both side-sorting games are played to their end by dragging each object to its side: one
@@ -115,7 +138,47 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
         ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString(scene.substr(0, scene.size() - 8) + "_Learning_IsPlayed"), "true");
-        EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=" + std::string(ToString(game)) + " state=done"));
+        EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));
+        EXPECT_TRUE(HasEvent(*fakes.events, "fb_mobile_level_achieved", "level", ToString(game), ToString(game)));
     }
     EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+}
+
+// Started from the map, a side-sorting game is the first of the random loop: once it is won the curtain
+// closes over it, and the loop's next game, another one, opens its own curtain.
+TEST(Scenario, ASideSortingGameLeadsIntoTheRandomLoop) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    auto& scenes = engine::SceneManager::Current();
+    SortingPlayer player(host, application);
+
+    application.Resolve<MiniGamePlayer>().PlayMiniGame(MiniGameNames::WhoLivesWhere).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("WhoLivesWhereMiniGame"); }, 5.0));
+    EXPECT_EQ(player.Sort(9, false), 9);
+    engine::Ref<Transition> curtain(scenes.FindObjectOfType<Transition>());
+    ASSERT_TRUE(host.RunUntil([&] { return curtain && curtain->IsShovingNow(); }, 15.0))
+        << "the curtain closes after the reward, before the game goes";
+    ASSERT_TRUE(host.RunUntil([&] { return !scenes.IsLoaded("WhoLivesWhereMiniGame"); }, 10.0));
+
+    auto& loop = application.Resolve<MiniGameLoopActivity>();
+    EXPECT_TRUE(loop.IsLoopActive());
+    EXPECT_EQ(loop.GameFinishedCount(), 1);
+    MiniGameNames next = application.Resolve<MiniGameSelector>().SelectedMiniGame();
+    EXPECT_NE(next, MiniGameNames::WhoLivesWhere);
+    std::string nextScene = std::string(ToString(next)) + "MiniGame";
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return scenes.IsLoaded(nextScene) && machine.CurrentState() == ApplicationState::MiniGame; }, 10.0))
+        << nextScene;
+    host.RunFrames(2);
+    Transition* nextCurtain = scenes.FindObjectOfType<Transition>();
+    ASSERT_TRUE(nextCurtain);
+    ASSERT_TRUE(nextCurtain->graphic && nextCurtain->graphic->GetCurrent(0));
+    EXPECT_EQ(nextCurtain->graphic->GetCurrent(0)->AnimationName(), "out") << "a later loop game opens the curtain";
 }

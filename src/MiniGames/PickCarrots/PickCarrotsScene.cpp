@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "MiniGames/ColliderHitProvider.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/PickCarrots/Carrot.h"
 #include "MiniGames/PickCarrots/CarrotBody.h"
@@ -36,7 +35,6 @@ Carrot& AddCarrot(engine::GameObject& parent, const std::string& name, engine::V
     hole.GetTransform().SetLocalPosition({0.0f, -0.45f, 0.1f});
     MiniGameSceneKit::AddSprite(hole, Art + "Hole", engine::SortingLayers::Default, 1);
     hole.SetActive(false);
-    object.SetLayer(ColliderHitProvider::PressableLayer);
     auto& renderer = MiniGameSceneKit::AddSprite(object, Art + "CarrotTop", engine::SortingLayers::MiniGame, 2);
     object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.9f, 1.1f});
     auto& body = object.AddComponent<CarrotBody>();
@@ -60,7 +58,6 @@ engine::SceneDefinition PickCarrotsScene::Definition() {
 
 void PickCarrotsScene::Build(engine::Scene& scene) {
     MiniGameSceneKit::AddCamera(scene);
-    MiniGameSceneKit::AddPressFinder(scene);
 
     auto& background = scene.CreateObject("Background");
     background.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});

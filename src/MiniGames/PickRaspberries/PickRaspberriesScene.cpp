@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "MiniGames/ColliderHitProvider.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/PickRaspberries/Bear.h"
 #include "MiniGames/PickRaspberries/Ladybug.h"
@@ -44,7 +43,6 @@ engine::SceneDefinition PickRaspberriesScene::Definition() {
 
 void PickRaspberriesScene::Build(engine::Scene& scene) {
     MiniGameSceneKit::AddCamera(scene);
-    MiniGameSceneKit::AddPressFinder(scene);
 
     auto& background = scene.CreateObject("Background");
     background.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
@@ -77,7 +75,6 @@ void PickRaspberriesScene::Build(engine::Scene& scene) {
         auto& object = container.GetGameObject().CreateChild("Raspberry (" + std::to_string(i) + ")");
         object.GetTransform().SetPosition(
             {-5.4f + 1.2f * static_cast<float>(i % 5), i < 5 ? 2.0f : 0.5f, 0.0f});
-        object.SetLayer(ColliderHitProvider::PressableLayer);
         auto& renderer = MiniGameSceneKit::AddSprite(object, Art + "Berry", engine::SortingLayers::MiniGame, 2);
         object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.9f, 0.9f});
         auto& item = object.AddComponent<PickedItem>();
@@ -87,7 +84,6 @@ void PickRaspberriesScene::Build(engine::Scene& scene) {
 
     auto& ladybugObject = scene.CreateObject("Ladybug");
     ladybugObject.GetTransform().SetPosition({-8.0f, -4.4f, 0.0f});
-    ladybugObject.SetLayer(ColliderHitProvider::PressableLayer);
     MiniGameSceneKit::AddSprite(ladybugObject, Art + "Ladybug", engine::SortingLayers::MiniGame, 3);
     ladybugObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.2f, 0.9f});
     auto& ladybug = ladybugObject.AddComponent<Ladybug>();

@@ -1,7 +1,6 @@
 #include "MiniGames/SelectSide/SelectSideScene.h"
 
 #include "MiniGames/Blur.h"
-#include "MiniGames/ColliderHitProvider.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/SelectSide/Location.h"
 #include "MiniGames/SelectSide/ObjectForPlacement.h"
@@ -40,7 +39,6 @@ engine::GameObject& Anchor(engine::Scene& scene, const char* name, engine::Vecto
 void SelectSideScene::Build(engine::Scene& scene, const SelectSideSceneData& data,
                             const std::function<SelectSideIdleHint&(engine::GameObject&)>& addIdleHint) {
     MiniGameSceneKit::AddCamera(scene);
-    MiniGameSceneKit::AddPressFinder(scene);
     const std::string art = "MiniGames/" + data.artFolder + "/";
 
     auto& background = scene.CreateObject("Background");
@@ -83,7 +81,6 @@ void SelectSideScene::Build(engine::Scene& scene, const SelectSideSceneData& dat
 
             auto& object = objects.CreateChild(name);
             object.GetTransform().SetPosition(selectingArea);
-            object.SetLayer(ColliderHitProvider::PressableLayer);
             MiniGameSceneKit::AddSprite(object, art + name, engine::SortingLayers::MiniGame);
             object.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.8f, 1.8f});
             auto& placement = object.AddComponent<ObjectForPlacement>();

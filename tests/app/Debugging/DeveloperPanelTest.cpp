@@ -6,6 +6,11 @@
 #include "ApplicationStateMachine/IApplicationState.h"
 #include "Debugging/ChangeAppStateButton.h"
 #include "Debugging/DeveloperPanel.h"
+#include "Debugging/PlayMiniGameButton.h"
+#include "ApplicationStateMachine/MiniGameStates.h"
+#include "Services/ActivitySelecting/ActivitySelectingInstaller.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "Services/Audio/AudioService.h"
 #include "app/Fakes/FakeAudio.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
@@ -41,6 +46,8 @@ struct DeveloperPanelTest : ::testing::Test {
         audio.Bind(container);
         container.BindSingle<SimultaneousActionsDisabler>();
         container.BindSingle<ViewService>();
+        container.BindInterfacesAndSelf<MiniGameStates>();
+        InstallActivitySelectingServices(container, MiniGameOrderConfig{});
         machine.Initialize();
     }
     void Tap(engine::GameObject& panel, const std::string& name) {
@@ -73,4 +80,15 @@ TEST_F(DeveloperPanelTest, LeavingAMiniGameAlsoClosesTheCartoonSceneUnderIt) {
     host.RunFrames(2);
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Cartoon"));
+}
+
+// Every game entry has its button, which starts that game as the map does: first in a loop.
+TEST_F(DeveloperPanelTest, StartsEveryMiniGameFirstInALoop) {
+    engine::GameObject& panel = DeveloperPanel::Create(container);
+    EXPECT_EQ(panel.GetComponentsInChildren<PlayMiniGameButton>().size(), 24u);
+    Tap(panel, "Dev_MainMenu");
+    Tap(panel, "Dev_WhatGrowsWhere");
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MiniGame);
+    EXPECT_EQ(container.Resolve<MiniGameSelector>().SelectedMiniGame(), MiniGameNames::WhatGrowsWhere);
+    EXPECT_TRUE(container.Resolve<MiniGameLoopActivity>().IsLoopActive());
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "MiniGameFixture.h"
 #include "MiniGames/MiniGameLearning.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/scene/Transform.h"
 
 using namespace app;
 using namespace app::testing;
@@ -69,4 +74,39 @@ TEST(Transition, FlagFollowsTheFixedWaitsAndVolumeFollowsTheLanguage) {
     EXPECT_FLOAT_EQ(f.sounds.played[0].volume, 0.3f);
     EXPECT_FLOAT_EQ(f.sounds.played[1].volume, 0.9f);
     EXPECT_EQ(f.sounds.played[1].channel, SoundSource::Default);
+}
+
+// The curtain rig of the built content closes over the screen with "in" and opens with "out"; the curtain
+// without a rig still takes its time.
+TEST(Transition, PlaysTheCurtainRig) {
+    MiniGameFixture f;
+    auto& rig = f.transition.GetGameObject().CreateChild("Curtain").AddComponent<engine::SkeletonAnimation>();
+    rig.SetSkeletonData(engine::SkeletonData::LoadFile(std::filesystem::path(BERRYLAND_CONTENT_DIR) /
+                                                       Transition::RigFile));
+    rig.SetTimeScale(0.5f);
+    f.transition.graphic = &rig;
+    auto leftX = [&] { return rig.PartObject("left")->GetTransform().LocalPosition().x; };
+    float openX = leftX();
+
+    auto in = f.transition.PlayIn();
+    ASSERT_TRUE(rig.GetCurrent(0));
+    EXPECT_EQ(rig.GetCurrent(0)->AnimationName(), "in");
+    EXPECT_FALSE(rig.GetCurrent(0)->Loop());
+    EXPECT_FLOAT_EQ(rig.TimeScale(), 1.0f);
+    f.host.RunUntil([&] { return in.IsCompleted(); }, 5.0);
+    f.host.RunFrames(1);
+    EXPECT_GT(leftX(), openX + 5.0f) << "the left half came in over the screen";
+
+    auto out = f.transition.PlayOut();
+    EXPECT_EQ(rig.GetCurrent(0)->AnimationName(), "out");
+    f.host.RunUntil([&] { return out.IsCompleted(); }, 5.0);
+    f.host.RunFor(0.2);
+    EXPECT_NEAR(leftX(), openX, 0.01f);
+
+    f.transition.graphic = nullptr;
+    auto bare = f.transition.Play();
+    f.host.RunFor(0.9);
+    EXPECT_FALSE(bare.IsCompleted());
+    f.host.RunFor(0.2);
+    EXPECT_TRUE(bare.IsCompleted());
 }
