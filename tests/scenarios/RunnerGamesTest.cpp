@@ -15,6 +15,7 @@
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -60,6 +61,25 @@ private:
     engine::InputScript input_;
     Obstacle* jumped_ = nullptr;
 };
+
+// Whether an event `name` went out whose parameter `key` is `value` and which names `game`.
+bool HasEvent(const engine::RecordingEventSink& sink, const std::string& name, const std::string& key,
+              std::string_view value, std::string_view game) {
+    auto text = [](const engine::EventParameter& p) {
+        const auto* s = std::get_if<std::string>(&p.value);
+        return s ? *s : std::string();
+    };
+    for (const auto& r : sink.records) {
+        if (r.name != name) continue;
+        bool hasValue = false, hasGame = false;
+        for (const auto& p : r.parameters) {
+            hasValue |= p.name == key && text(p) == value;
+            hasGame |= text(p) == game;
+        }
+        if (hasValue && hasGame) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -108,6 +128,7 @@ TEST(Scenario, JumpThroughBothRunnerGames) {
         ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString("RaspberryTreasure_Learning_IsPlayed"), "true");
-        EXPECT_TRUE(host.Logs().Contains("interactive_game_action name=" + std::string(ToString(game)) + " state=done"));
+        EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));
+        EXPECT_TRUE(HasEvent(*fakes.events, "fb_mobile_level_achieved", "level", ToString(game), ToString(game)));
     }
 }
