@@ -8,7 +8,7 @@
 #include "MiniGames/PickingBase/Bucket.h"
 #include "MiniGames/PickingBase/ItemsContainer.h"
 #include "MiniGames/PickingBase/PickedItem.h"
-#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "GiveFiveWatch.h"
 #include "Cameras/MainCameraProvider.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
@@ -39,12 +39,14 @@ struct PickingScenario {
         ports.pointer = std::make_unique<EngineInputPointer>();
         ports.cameras = std::make_unique<MainCameraProvider>();
         application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
+        giveFive = std::make_unique<app::testing::GiveFiveWatch>(*application);
         input = std::make_unique<engine::InputScript>(host);
         EXPECT_TRUE(host.RunUntil([&] { return Machine().CurrentState() == ApplicationState::MainMenu; }, 10.0));
     }
 
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
-    StandInGiveFivePresenter& GiveFive() { return application->Resolve<StandInGiveFivePresenter>(); }
+    app::testing::GiveFiveWatch& GiveFive() { return *giveFive; }
+    std::unique_ptr<app::testing::GiveFiveWatch> giveFive;
 
     // Whether the game's "done" report went out.
     bool ReportedDone(MiniGameNames game) const {
@@ -126,7 +128,12 @@ TEST(Scenario, PickEveryItemInBothPickingGames) {
         EXPECT_LE(drags, c.most);
         ASSERT_TRUE(s.host.RunUntil([&] { return s.GiveFive().shown.size() == rewards + 1; }, 15.0));
         EXPECT_EQ(s.GiveFive().shown.back(), c.game);
-        ASSERT_TRUE(s.host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        ASSERT_TRUE(s.host.RunUntil(
+            [&] {
+                app::testing::GiveFiveWatch::TapWhenReady();
+                return !engine::SceneManager::Current().IsLoaded(scene);
+            },
+            10.0));
         EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(s.fakes.preferences->GetString(std::string(ToString(c.game)) + "_Learning_IsPlayed"), "true");
         EXPECT_TRUE(s.ReportedDone(c.game));

@@ -7,7 +7,7 @@
 #include "MiniGames/SelectSide/ObjectForPlacement.h"
 #include "MiniGames/SelectSide/ObjectsForPlacementContainer.h"
 #include "MiniGames/SelectSide/SelectSideScene.h"
-#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
+#include "GiveFiveWatch.h"
 #include "Cameras/MainCameraProvider.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
@@ -118,7 +118,7 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    app::testing::GiveFiveWatch giveFive(application);
     SortingPlayer player(host, application);
 
     for (MiniGameNames game : {MiniGameNames::WhoLivesWhere, MiniGameNames::WhatGrowsWhere}) {
@@ -135,7 +135,12 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
         EXPECT_EQ(giveFive.shown.back(), game);
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MiniGame) << "the reward is still showing";
 
-        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                app::testing::GiveFiveWatch::TapWhenReady();
+                return !engine::SceneManager::Current().IsLoaded(scene);
+            },
+            10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString(scene.substr(0, scene.size() - 8) + "_Learning_IsPlayed"), "true");
         EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));
@@ -163,7 +168,12 @@ TEST(Scenario, ASideSortingGameLeadsIntoTheRandomLoop) {
     ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("WhoLivesWhereMiniGame"); }, 5.0));
     EXPECT_EQ(player.Sort(9, false), 9);
     engine::Ref<Transition> curtain(scenes.FindObjectOfType<Transition>());
-    ASSERT_TRUE(host.RunUntil([&] { return curtain && curtain->IsShovingNow(); }, 15.0))
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            app::testing::GiveFiveWatch::TapWhenReady();
+            return curtain && curtain->IsShovingNow();
+        },
+        15.0))
         << "the curtain closes after the reward, before the game goes";
     ASSERT_TRUE(host.RunUntil([&] { return !scenes.IsLoaded("WhoLivesWhereMiniGame"); }, 10.0));
 

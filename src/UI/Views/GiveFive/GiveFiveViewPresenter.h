@@ -2,6 +2,7 @@
 #include "MiniGames/IGiveFivePresenter.h"
 #include "UI/Views/GiveFive/GiveFiveViewData.h"
 #include "UI/Views/ViewService.h"
+#include "engine/core/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/di/Types.h"
 
@@ -16,6 +17,9 @@ public:
     GiveFiveViewPresenter(GiveFiveViewData& data, ViewService& viewService) : data_(data), viewService_(viewService) {}
 
     engine::Task<> ShowGiveFive(MiniGameNames game, engine::CancellationToken token) override;
+
+    // Raised when a game's reward is asked for, once its character is chosen.
+    engine::Event<MiniGameNames> OnShowing;
 
 private:
     GiveFiveViewData& data_;
