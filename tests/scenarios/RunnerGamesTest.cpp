@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "GiveFiveWatch.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
 #include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
@@ -11,7 +12,6 @@
 #include "MiniGames/RaspberryTreasure/ParallaxBackground.h"
 #include "MiniGames/RaspberryTreasure/Runner.h"
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
-#include "MiniGames/StandIns/StandInGiveFivePresenter.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
@@ -96,7 +96,7 @@ TEST(Scenario, JumpThroughBothRunnerGames) {
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    auto& giveFive = application.Resolve<StandInGiveFivePresenter>();
+    GiveFiveWatch giveFive(application);
     JumpingPlayer player(host);
 
     size_t rewards = 0;
@@ -125,7 +125,12 @@ TEST(Scenario, JumpThroughBothRunnerGames) {
 
         crash.Reset();
         filled.Reset();
-        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                GiveFiveWatch::TapWhenReady();
+                return !engine::SceneManager::Current().IsLoaded(scene);
+            },
+            10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString("RaspberryTreasure_Learning_IsPlayed"), "true");
         EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));
