@@ -7,6 +7,8 @@
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
 #include "MiniGames/Puzzle/PuzzleScene.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasure2Scene.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureScene.h"
 #include "MiniGames/WhatGrowsWhere/WhatGrowsWhereScene.h"
 #include "MiniGames/WhoLivesWhere/WhoLivesWhereScene.h"
 #include "Onboarding/Transition.h"
@@ -46,6 +48,10 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, PuzzleScene::Definition(game));
         } else if (game == MiniGameNames::PollinationOfFlowers) {
             catalog.Register(name, PollinationOfFlowersScene::Definition());
+        } else if (game == MiniGameNames::RaspberryTreasure) {
+            catalog.Register(name, RaspberryTreasureScene::Definition());
+        } else if (game == MiniGameNames::RaspberryTreasure2) {
+            catalog.Register(name, RaspberryTreasure2Scene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }

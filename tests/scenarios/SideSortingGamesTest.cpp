@@ -186,9 +186,9 @@ TEST(Scenario, ASideSortingGameLeadsIntoTheRandomLoop) {
     ASSERT_TRUE(host.RunUntil(
         [&] { return scenes.IsLoaded(nextScene) && machine.CurrentState() == ApplicationState::MiniGame; }, 10.0))
         << nextScene;
-    host.RunFrames(2);
     Transition* nextCurtain = scenes.FindObjectOfType<Transition>();
     ASSERT_TRUE(nextCurtain);
-    ASSERT_TRUE(nextCurtain->graphic && nextCurtain->graphic->GetCurrent(0));
+    // The runner games set their world up for a second before they open it.
+    ASSERT_TRUE(host.RunUntil([&] { return nextCurtain->graphic && nextCurtain->graphic->GetCurrent(0); }, 1.5));
     EXPECT_EQ(nextCurtain->graphic->GetCurrent(0)->AnimationName(), "out") << "a later loop game opens the curtain";
 }

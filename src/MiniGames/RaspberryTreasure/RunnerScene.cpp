@@ -1,0 +1,249 @@
+#include "MiniGames/RaspberryTreasure/RunnerScene.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "MiniGames/Blur.h"
+#include "MiniGames/MiniGameSceneKit.h"
+#include "MiniGames/RaspberryTreasure/BackGroundLine.h"
+#include "MiniGames/RaspberryTreasure/BackgroundElement.h"
+#include "MiniGames/RaspberryTreasure/BackgroundLineContent.h"
+#include "MiniGames/RaspberryTreasure/BackgroundSkeleton.h"
+#include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
+#include "MiniGames/RaspberryTreasure/Obstacle.h"
+#include "MiniGames/RaspberryTreasure/ObstaclesFactory.h"
+#include "MiniGames/RaspberryTreasure/ObstaclesMover.h"
+#include "MiniGames/RaspberryTreasure/ParallaxBackground.h"
+#include "MiniGames/RaspberryTreasure/ProgressBarIconRunner.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureGift.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureGiftEventsHandler.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureLearning.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureRocketEventsHandler.h"
+#include "MiniGames/RaspberryTreasure/RaspberryTreasureTags.h"
+#include "MiniGames/RaspberryTreasure/RocketBooster.h"
+#include "MiniGames/RaspberryTreasure/Runner.h"
+#include "MiniGames/RaspberryTreasure/RunnerBoostState.h"
+#include "MiniGames/RaspberryTreasure/RunnerCrashState.h"
+#include "MiniGames/RaspberryTreasure/RunnerInvulnerableState.h"
+#include "MiniGames/RaspberryTreasure/RunnerJumpState.h"
+#include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
+#include "Services/Audio/BackgroundMusic.h"
+#include "Services/HelpHand/Minigames/HelpHandRunner.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace app {
+namespace {
+
+const std::string Art = "MiniGames/RaspberryTreasure/";
+
+engine::GameObject& At(engine::GameObject& object, engine::Vector3 p) {
+    object.GetTransform().SetLocalPosition(p);
+    return object;
+}
+
+BackgroundElement& DayNight(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int layer,
+                            int order, bool needFadeFirst) {
+    auto& object = At(parent.CreateChild(name), at);
+    auto& element = object.AddComponent<BackgroundElement>();
+    element.daySprite = &MiniGameSceneKit::AddSprite(At(object.CreateChild("Day"), {}), Art + name, layer, order);
+    element.nightSprite =
+        &MiniGameSceneKit::AddSprite(At(object.CreateChild("Night"), {}), Art + name + "Night", layer, order + 1);
+    element.nightSprite->SetAlpha(0.0f);
+    element.needFadeFirst = needFadeFirst;
+    return element;
+}
+
+// One line: a block of `count` pieces `width` apart, and its copy made at Setup.
+BackGroundLine& Line(engine::GameObject& parent, const std::string& piece, float y, float width, int count,
+                     float speed, bool isBoost, int order, bool animated) {
+    auto& object = At(parent.CreateChild(piece + "Line"), {0.0f, 0.0f, 0.5f - 0.1f * static_cast<float>(order)});
+    auto& line = object.AddComponent<BackGroundLine>();
+    line.size = {width * static_cast<float>(count), 0.0f, 0.0f};
+    line.speed = speed;
+    line.isBoost = isBoost;
+    line.contentTemplate = [piece, y, width, count, order, animated](engine::GameObject& owner) -> BackgroundLineContent& {
+        auto& block = owner.CreateChild(piece + "Block");
+        auto& content = block.AddComponent<BackgroundLineContent>();
+        float left = -width * static_cast<float>(count - 1) / 2.0f;
+        for (int i = 0; i < count; ++i) {
+            engine::Vector3 at{left + width * static_cast<float>(i), y, 0.0f};
+            auto& element = DayNight(block, piece, at, engine::SortingLayers::Background, order * 2, order > 0);
+            content.backgroundElements.push_back(&element);
+            if (animated) {
+                auto& sway = element.GetGameObject().AddComponent<BackgroundSkeleton>();
+                sway.animator = &element.GetGameObject().AddComponent<TriggerAnimator>();
+                content.backgroundSkeletons.push_back(&sway);
+            }
+        }
+        return content;
+    };
+    line.content = &line.contentTemplate(object);
+    return line;
+}
+
+std::shared_ptr<const engine::SkeletonData> IconRig() {
+    auto path = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / "gift_icon.json";
+    try {
+        return engine::SkeletonData::LoadFile(path);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The gift icon rig cannot be read: {}", e.what());
+        return nullptr;
+    }
+}
+
+GiftsProgressBar::IconTemplate IconTemplate(std::shared_ptr<const engine::SkeletonData> rig, int design) {
+    return [rig, design](engine::GameObject& bar) -> ProgressBarIconRunner& {
+        auto& object = bar.CreateChild("Icon");
+        auto& icon = object.AddComponent<ProgressBarIconRunner>();
+        for (int stage = 0; stage < 3; ++stage) {
+            auto& lookObject = object.CreateChild("Look" + std::to_string(stage));
+            auto& look = lookObject.AddComponent<engine::SkeletonAnimation>();
+            if (rig) {
+                look.SetSkeletonData(rig);
+                look.SetSkin("design" + std::to_string(design) + "_stage" + std::to_string(stage));
+                look.SetSortingLayer("UI");
+            }
+            icon.skeletonLooks.push_back(&look);
+        }
+        icon.Setup(0);
+        return icon;
+    };
+}
+
+RaspberryTreasureGift& Gift(engine::GameObject& parent) {
+    auto& object = parent.CreateChild("Gift");
+    object.SetTag(RaspberryTreasureTags::Gifts);
+    object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.7f, 0.7f}).SetTrigger(true);
+    auto& gift = object.AddComponent<RaspberryTreasureGift>();
+    for (int stage = 0; stage < 3; ++stage) {
+        auto& look = object.CreateChild("Look" + std::to_string(stage));
+        MiniGameSceneKit::AddSprite(look, Art + "Gift" + std::to_string(stage), engine::SortingLayers::MiniGame, 5);
+        gift.animator.push_back(&look.AddComponent<TriggerAnimator>());
+        gift.raspberryTreasureGiftEventsHandler.push_back(&look.AddComponent<RaspberryTreasureGiftEventsHandler>());
+        look.SetActive(false);
+    }
+    return gift;
+}
+
+RocketBooster& Rocket(engine::GameObject& parent) {
+    auto& object = parent.CreateChild("Rocket");
+    object.SetTag(RaspberryTreasureTags::Rocket);
+    object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.8f, 0.8f}).SetTrigger(true);
+    MiniGameSceneKit::AddSprite(object, Art + "Rocket", engine::SortingLayers::MiniGame, 6);
+    auto& rocket = object.AddComponent<RocketBooster>();
+    rocket.animator = &object.AddComponent<TriggerAnimator>();
+    rocket.raspberryTreasureRocketEventsHandler = &object.AddComponent<RaspberryTreasureRocketEventsHandler>();
+    return rocket;
+}
+
+ObstaclesFactory::ObstacleTemplate ObstacleTemplate(const std::string& art) {
+    return [art](engine::GameObject& parent) -> Obstacle& {
+        auto& object = parent.CreateChild(art);
+        object.SetTag(RaspberryTreasureTags::Obstacles);
+        object.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.0f, 1.0f}, engine::Vector2{0.0f, 0.5f})
+            .SetTrigger(true);
+        auto& picture = At(object.CreateChild("Picture"), {0.0f, 0.55f, 0.0f});
+        MiniGameSceneKit::AddSprite(picture, Art + art, engine::SortingLayers::MiniGame, 2);
+        auto& obstacle = object.AddComponent<Obstacle>();
+        obstacle.animator = &picture.AddComponent<TriggerAnimator>();
+        obstacle.giftAnchor = &At(object.CreateChild("GiftAnchor"), {0.0f, 2.0f, 0.0f});
+        obstacle.giftSecondAnchor = &At(object.CreateChild("GiftSecondAnchor"), {0.9f, 2.0f, 0.0f});
+        obstacle.roadGiftAnchor = &At(object.CreateChild("RoadGiftAnchor"), {-1.6f, 0.4f, 0.0f});
+        return obstacle;
+    };
+}
+
+}  // namespace
+
+void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
+    MiniGameSceneKit::AddCamera(scene);
+
+    auto& backgroundObject = scene.CreateObject("Background");
+    auto& background = backgroundObject.AddComponent<ParallaxBackground>();
+    background.skyElement = &DayNight(backgroundObject, "Sky", {0.0f, 0.0f, 1.0f}, engine::SortingLayers::Background,
+                                      -2, true);
+    background.lines.push_back(&Line(backgroundObject, "Hills", 0.4f, 9.6f, 3, 0.6f, false, 0, false));
+    background.lines.push_back(&Line(backgroundObject, "Bushes", -1.6f, 4.8f, 5, 1.6f, false, 1, true));
+    background.lines.push_back(&Line(backgroundObject, "Road", -4.3f, 4.8f, 5, 4.0f, true, 2, false));
+
+    auto& world = At(scene.CreateObject("World"), {0.0f, RoadY, 0.0f});
+    // The pool waits off screen at the start: its obstacles rest at local zero, and the markers share its frame.
+    auto& obstacles = At(world.CreateChild("Obstacles"), {StartX, 0.0f, 0.0f});
+    auto& moverObject = world.CreateChild("ObstaclesMover");
+    auto& mover = moverObject.AddComponent<ObstaclesMover>();
+    mover.startAnchor = &At(obstacles.CreateChild("StartAnchor"), {});
+    mover.finishAnchor = &At(obstacles.CreateChild("FinishAnchor"), {FinishX - StartX, 0.0f, 0.0f});
+
+    auto& runnerObject = At(world.CreateChild("Runner"), {RunnerStartX, Runner::GroundY, 0.0f});
+    runnerObject.SetTag(RaspberryTreasureTags::Runner);
+    runnerObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.8f, 1.2f}, engine::Vector2{0.0f, 0.6f});
+    auto& picture = At(runnerObject.CreateChild("Picture"), {0.0f, 0.75f, 0.0f});
+    MiniGameSceneKit::AddSprite(picture, Art + data.character, engine::SortingLayers::MiniGame, 4);
+    auto& runner = runnerObject.AddComponent<Runner>();
+    runner.animator = &picture.AddComponent<TriggerAnimator>();
+    runner.crashState = &runnerObject.AddComponent<RunnerCrashState>();
+    runner.moveState = &runnerObject.AddComponent<RunnerMoveState>();
+    runner.jumpState = &runnerObject.AddComponent<RunnerJumpState>();
+    runner.invulnerableState = &runnerObject.AddComponent<RunnerInvulnerableState>();
+    runner.boostState = &runnerObject.AddComponent<RunnerBoostState>();
+    runner.crashState->runner = runner.moveState->runner = runner.jumpState->runner = &runner;
+    runner.invulnerableState->runner = runner.boostState->runner = &runner;
+    runner.jumpState->jumpForce = 1.6f;
+    runner.jumpState->jumpDuration = 1.2f;
+    auto& ride = runnerObject.AddComponent<BackgroundMusic>();
+    ride.playOnStart = false;
+    runner.rideSound = &ride;
+    runner.canvas = &scene.CreateObject("Canvas");
+    runner.canvas->AddComponent<engine::Canvas>();
+
+    auto& music = scene.CreateObject("Music").AddComponent<BackgroundMusic>();
+    music.clip = AudioName::RaspberryTreasureBg;
+    music.source = SoundSource::MiniGame;
+    runner.backgroundMusic = &music;
+
+    auto& factoryObject = world.CreateChild("ObstaclesFactory");
+    auto& factory = factoryObject.AddComponent<ObstaclesFactory>();
+    factory.runner = &runner;
+    factory.obstaclesParent = &obstacles;
+    for (const auto& art : data.obstacles) factory.obstacleTemplates.push_back(ObstacleTemplate(art));
+    factory.giftTemplate = &Gift;
+    factory.rocketTemplate = &Rocket;
+
+    auto& barObject = At(scene.CreateObject("GiftsProgressBar"), {0.0f, 4.5f, -0.5f});
+    auto& bar = barObject.AddComponent<GiftsProgressBar>();
+    auto rig = IconRig();
+    bar.iconTemplate1 = IconTemplate(rig, 1);
+    bar.iconTemplate2 = IconTemplate(rig, 2);
+
+    auto& blurObject = scene.CreateObject("Blur");
+    blurObject.GetTransform().SetPosition({0.0f, 0.0f, -1.0f});
+    // The overlay picture is 0.64 units square; stretched past the screen's edges.
+    blurObject.GetTransform().SetLocalScale({31.0f, 17.5f, 1.0f});
+    auto& blurRenderer = MiniGameSceneKit::AddSprite(blurObject, "Blur/overlay", engine::SortingLayers::MiniGame, -1);
+    blurRenderer.SetAlpha(0.0f);
+    auto& blur = blurObject.AddComponent<Blur>();
+    blur.spriteRenderer = &blurRenderer;
+    blurObject.SetActive(false);
+
+    // The zone meets the obstacle while it is still far enough ahead to be jumped over.
+    auto& learningObject = At(world.CreateChild("RaspberryTreasureLearning"), {-1.6f, 0.0f, 0.0f});
+    learningObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.4f, 6.0f}, engine::Vector2{0.0f, 3.0f})
+        .SetTrigger(true);
+    auto& learning = learningObject.AddComponent<RaspberryTreasureLearning>();
+    learning.blur = &blur;
+
+    auto& hintObject = At(world.CreateChild("HelpHandRunner"), {-3.5f, 1.2f, -1.0f});
+    auto& hint = hintObject.AddComponent<HelpHandRunner>();
+    hint.handAnchor = &At(world.CreateChild("HandAnchor"), {-1.5f, 0.0f, -1.0f});
+
+    MiniGameSceneKit::AddCurtain(scene);
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "MiniGames/MiniGameNames.h"
+#include "engine/scene/Scene.h"
+
+namespace app {
+
+// The authored content of a runner scene: its game, and the art of its character, obstacles and sky.
+struct RunnerSceneData {
+    MiniGameNames game = MiniGameNames::RaspberryTreasure;
+    std::string character;
+    std::string obstacles[2];
+};
+
+// Builds a runner scene: camera, a four-line parallax landscape with a day and a night look, the character
+// off screen on the left with its five states, the obstacle pool with gifts and the rocket, the gifts bar,
+// the tutorial with its overlay and zone, the idle hint, the music and the curtain.
+class RunnerScene {
+public:
+    static constexpr float StartX = 10.5f;
+    static constexpr float FinishX = -10.5f;
+    static constexpr float RoadY = -3.0f;
+    static constexpr float RunnerStartX = -12.0f;
+
+    static void Build(engine::Scene& scene, const RunnerSceneData& data);
+};
+
+}  // namespace app

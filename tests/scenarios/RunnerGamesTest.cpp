@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Application/Application.h"
+#include "GiveFiveWatch.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "Cameras/MainCameraProvider.h"
+#include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
+#include "MiniGames/RaspberryTreasure/Obstacle.h"
+#include "MiniGames/RaspberryTreasure/ObstaclesMover.h"
+#include "MiniGames/RaspberryTreasure/ParallaxBackground.h"
+#include "MiniGames/RaspberryTreasure/Runner.h"
+#include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
+#include "Platform/EngineInputPointer.h"
+#include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "app/Fakes/FakePlatform.h"
+#include "engine/cloud/RecordingEventSink.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+
+namespace {
+
+// A child who taps once for every obstacle, when it is 2.3 to 2.9 units ahead: far enough to be over it
+// before it arrives and down again after it passed.
+class JumpingPlayer {
+public:
+    explicit JumpingPlayer(engine::TestHost& host) : host_(host), input_(host) {}
+
+    // Plays until `done`; returns false when `seconds` of play were not enough.
+    template <typename Done>
+    bool PlayUntil(Done done, double seconds) {
+        double end = host_.GetRuntime().GetTime().time + seconds;
+        while (!done()) {
+            if (host_.GetRuntime().GetTime().time > end) return false;
+            host_.RunFrames(1);
+            auto& scenes = engine::SceneManager::Current();
+            auto* runner = scenes.FindObjectOfType<Runner>();
+            auto* mover = scenes.FindObjectOfType<ObstaclesMover>();
+            if (!runner || !mover || !mover->Current()) continue;
+            float ahead = mover->Current()->GetTransform().Position().x - runner->GetTransform().Position().x;
+            // The pool hands the same obstacle out again: each run is jumped once.
+            if (ahead < 0.0f) jumped_ = nullptr;
+            if (runner->Blocked() || runner->CurrentState() != static_cast<IRunnerState*>(runner->moveState)) continue;
+            if (ahead >= 2.3f && ahead <= 2.9f && mover->Current() != jumped_) {
+                jumped_ = mover->Current();
+                input_.Tap({960.0f, 540.0f});
+            }
+        }
+        return true;
+    }
+
+private:
+    engine::TestHost& host_;
+    engine::InputScript input_;
+    Obstacle* jumped_ = nullptr;
+};
+
+// Whether an event `name` went out whose parameter `key` is `value` and which names `game`.
+bool HasEvent(const engine::RecordingEventSink& sink, const std::string& name, const std::string& key,
+              std::string_view value, std::string_view game) {
+    auto text = [](const engine::EventParameter& p) {
+        const auto* s = std::get_if<std::string>(&p.value);
+        return s ? *s : std::string();
+    };
+    for (const auto& r : sink.records) {
+        if (r.name != name) continue;
+        bool hasValue = false, hasGame = false;
+        for (const auto& p : r.parameters) {
+            hasValue |= p.name == key && text(p) == value;
+            hasGame |= text(p) == game;
+        }
+        if (hasValue && hasGame) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// From the map, both runner games are played through their three stages by jumping every obstacle on
+// time: no crash, day, night and day again, the tutorial once (it jumps by itself), the reward for each
+// game and back to the map.
+TEST(Scenario, JumpThroughBothRunnerGames) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    GiveFiveWatch giveFive(application);
+    JumpingPlayer player(host);
+
+    size_t rewards = 0;
+    for (MiniGameNames game : {MiniGameNames::RaspberryTreasure, MiniGameNames::RaspberryTreasure2}) {
+        SCOPED_TRACE(std::string(ToString(game)));
+        std::string scene = std::string(ToString(game)) + "MiniGame";
+        application.Resolve<MiniGameSelector>().Select(game);
+        machine.ChangeState(ApplicationState::MiniGame).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        auto& scenes = engine::SceneManager::Current();
+        auto* runner = scenes.FindObjectOfType<Runner>();
+        auto* bar = scenes.FindObjectOfType<GiftsProgressBar>();
+        auto* background = scenes.FindObjectOfType<ParallaxBackground>();
+        ASSERT_TRUE(runner && bar && background);
+        int crashes = 0;
+        bool sawNight = false;
+        auto crash = runner->OnStand.Subscribe([&] { ++crashes; });
+        auto filled = bar->OnFilled.Subscribe([&] { sawNight = sawNight || background->IsNight(); });
+
+        ASSERT_TRUE(player.PlayUntil([&] { return giveFive.shown.size() > rewards; }, 600.0));
+        ++rewards;
+        EXPECT_EQ(giveFive.shown.back(), game);
+        EXPECT_EQ(crashes, 0);
+        EXPECT_TRUE(sawNight) << "stage 2 is played at night";
+        EXPECT_FALSE(background->IsNight()) << "and stage 3 by day";
+
+        crash.Reset();
+        filled.Reset();
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                GiveFiveWatch::TapWhenReady();
+                return !engine::SceneManager::Current().IsLoaded(scene);
+            },
+            10.0));
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+        EXPECT_EQ(fakes.preferences->GetString("RaspberryTreasure_Learning_IsPlayed"), "true");
+        EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));
+        EXPECT_TRUE(HasEvent(*fakes.events, "fb_mobile_level_achieved", "level", ToString(game), ToString(game)));
+    }
+}
