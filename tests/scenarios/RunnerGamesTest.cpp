@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "GiveFiveWatch.h"
+#include "RecordedEvents.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
 #include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
@@ -62,24 +63,6 @@ private:
     Obstacle* jumped_ = nullptr;
 };
 
-// Whether an event `name` went out whose parameter `key` is `value` and which names `game`.
-bool HasEvent(const engine::RecordingEventSink& sink, const std::string& name, const std::string& key,
-              std::string_view value, std::string_view game) {
-    auto text = [](const engine::EventParameter& p) {
-        const auto* s = std::get_if<std::string>(&p.value);
-        return s ? *s : std::string();
-    };
-    for (const auto& r : sink.records) {
-        if (r.name != name) continue;
-        bool hasValue = false, hasGame = false;
-        for (const auto& p : r.parameters) {
-            hasValue |= p.name == key && text(p) == value;
-            hasGame |= text(p) == game;
-        }
-        if (hasValue && hasGame) return true;
-    }
-    return false;
-}
 
 }  // namespace
 

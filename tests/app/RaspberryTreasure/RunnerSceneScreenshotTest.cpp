@@ -1,59 +1,9 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <set>
-#include <string>
+#include "app/Fakes/GameStartShots.h"
 
-#include "Application/Application.h"
-#include "ApplicationStateMachine/AppStateMachine.h"
-#include "Services/ActivitySelecting/MiniGameSelector.h"
-#include "app/Fakes/FakePlatform.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SurfacePtr.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/testing/TestHost.h"
-
-using namespace app;
-using namespace app::testing;
-
-// Each runner scene drawn by the software back end once the curtain has opened and the runner slid in,
-// written to screenshots/ in the build folder; the picture shows the landscape, not one flat colour.
+// Each runner scene once the curtain has opened and the runner slid in.
 TEST(RunnerScene, ScreenshotAtTheStart) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    fakes.preferences->SetString("RaspberryTreasure_Learning_IsPlayed", "true");
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    std::filesystem::create_directories("screenshots");
-
-    for (MiniGameNames game : {MiniGameNames::RaspberryTreasure, MiniGameNames::RaspberryTreasure2}) {
-        std::string scene = std::string(ToString(game)) + "MiniGame";
-        SCOPED_TRACE(scene);
-        application.Resolve<MiniGameSelector>().Select(game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
-        auto backend = engine::RenderBackend::CreateSoftware(480, 270);
-        auto& render = engine::RenderSystem::Current();
-        render.SetBackend(backend.get());
-        host.RunFor(3.0);
-        engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-        render.SetBackend(nullptr);
-        ASSERT_EQ(IMG_SavePNG(shot.get(), ("screenshots/" + scene + ".png").c_str()), 0);
-
-        std::set<uint32_t> colours;
-        for (int y = 0; y < shot->h; y += 9) {
-            auto* row = static_cast<const uint32_t*>(shot->pixels) + y * (shot->pitch / 4);
-            for (int x = 0; x < shot->w; x += 9) colours.insert(row[x]);
-        }
-        EXPECT_GT(colours.size(), 20u);
-
-        machine.ChangeState(ApplicationState::MainMenu).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
-    }
+    app::testing::WriteGameStartShots({app::MiniGameNames::RaspberryTreasure, app::MiniGameNames::RaspberryTreasure2},
+                                      3.0);
 }
