@@ -107,7 +107,7 @@ def remove_quietly(path):
 def write_json(path, value):
     tmp = temp_path_for(path)
     with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(value, f, ensure_ascii=False, indent=1, sort_keys=True)
+        json.dump(value, f, ensure_ascii=False, indent=1)  # authored order: rigs list their animations in it
         f.write("\n")
     os.chmod(tmp, 0o666 & ~_UMASK)
     os.replace(tmp, path)
