@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/GoldenPicture.h"
 #include "UI/Views/GiveFive/GiveFiveViewData.h"
 #include "UI/Views/PopUpView.h"
 #include "ViewsMoreFixture.h"
@@ -39,30 +40,7 @@ struct ViewMoreScreenshotsTest : ViewsMoreFixture {
         Service().CloseCurrentView().Forget();
         host.RunFor(1.5);
         EXPECT_TRUE(LiveViews<PopUpView>().empty());
-        if (std::getenv("BERRYLAND_UPDATE_GOLDEN")) {
-            ASSERT_EQ(IMG_SavePNG(actual.get(), path.c_str()), 0);
-            return;
-        }
-        engine::SurfacePtr loaded(IMG_Load(path.c_str()));
-        ASSERT_TRUE(loaded) << IMG_GetError();
-        engine::SurfacePtr golden = engine::ToRgba(loaded.get());
-        ASSERT_EQ(golden->w, actual->w);
-        ASSERT_EQ(golden->h, actual->h);
-        constexpr int Tolerance = 12;
-        int worst = 0, bad = 0;
-        for (int y = 0; y < golden->h; ++y) {
-            auto* g = static_cast<uint8_t*>(golden->pixels) + y * golden->pitch;
-            auto* a = static_cast<uint8_t*>(actual->pixels) + y * actual->pitch;
-            for (int i = 0; i < golden->w * 4; ++i) {
-                int d = std::abs(g[i] - a[i]);
-                worst = std::max(worst, d);
-                bad += d > Tolerance ? 1 : 0;
-            }
-        }
-        const std::string failed = "views-more-" + name + "-actual.png";
-        if (bad > 0) IMG_SavePNG(actual.get(), failed.c_str());
-        EXPECT_EQ(bad, 0) << "channels off by more than " << Tolerance << ", worst " << worst
-                          << "; the picture drawn is in " << failed;
+        testsupport::ExpectGoldenPicture(actual.get(), path, "views-more-" + name + "-actual.png");
     }
 };
 

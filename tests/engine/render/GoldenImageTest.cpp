@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "support/GoldenPicture.h"
 #include "RenderFixture.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -88,27 +89,5 @@ TEST_F(GoldenScene, MatchesTheCommittedPicture) {
     UseSoftware(960, 540);
     host.RunFrames(1);
     SurfacePtr actual = backend->ReadPixels();
-    if (std::getenv("BERRYLAND_UPDATE_GOLDEN")) {
-        ASSERT_EQ(IMG_SavePNG(actual.get(), GoldenPath), 0);
-        GTEST_SKIP() << "golden picture rewritten";
-    }
-    SurfacePtr loaded(IMG_Load(GoldenPath));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    SurfacePtr golden = ToRgba(loaded.get());
-    ASSERT_EQ(golden->w, actual->w);
-    ASSERT_EQ(golden->h, actual->h);
-    constexpr int Tolerance = 12;
-    int worst = 0, bad = 0;
-    for (int y = 0; y < golden->h; ++y) {
-        auto* g = static_cast<uint8_t*>(golden->pixels) + y * golden->pitch;
-        auto* a = static_cast<uint8_t*>(actual->pixels) + y * actual->pitch;
-        for (int i = 0; i < golden->w * 4; ++i) {
-            int d = std::abs(g[i] - a[i]);
-            worst = std::max(worst, d);
-            bad += d > Tolerance ? 1 : 0;
-        }
-    }
-    if (bad > 0) IMG_SavePNG(actual.get(), "render-golden-actual.png");
-    EXPECT_EQ(bad, 0) << "channels off by more than " << Tolerance << ", worst " << worst
-                      << "; the picture drawn is in render-golden-actual.png";
+    testsupport::ExpectGoldenPicture(actual.get(), GoldenPath, "render-golden-actual.png");
 }
