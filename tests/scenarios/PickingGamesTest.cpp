@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "RecordedEvents.h"
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "MiniGames/PickCarrots/PickCarrotsConfig.h"
@@ -48,16 +49,7 @@ struct PickingScenario {
     app::testing::GiveFiveWatch& GiveFive() { return *giveFive; }
     std::unique_ptr<app::testing::GiveFiveWatch> giveFive;
 
-    // Whether the game's "done" report went out.
-    bool ReportedDone(MiniGameNames game) const {
-        for (const auto& r : fakes.events->records) {
-            if (r.name != "interactive_game_action" || r.parameters.size() != 2) continue;
-            if (std::get<std::string>(r.parameters[0].value) == ToString(game) &&
-                std::get<std::string>(r.parameters[1].value) == "done")
-                return true;
-        }
-        return false;
-    }
+    bool ReportedDone(MiniGameNames game) const { return app::testing::ReportedDone(*fakes.events, ToString(game)); }
 
     static ItemsContainer* Container() {
         return engine::SceneManager::Current().FindObjectOfType<ItemsContainer>();

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "RecordedEvents.h"
 #include "Application/Application.h"
 #include "GiveFiveWatch.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
@@ -28,23 +29,6 @@ using namespace app::testing;
 
 namespace {
 
-// Whether the game's "done" report went out.
-bool ReportedDone(const engine::RecordingEventSink& sink, std::string_view game) {
-    auto text = [](const engine::EventParameter& p) {
-        const auto* s = std::get_if<std::string>(&p.value);
-        return s ? *s : std::string();
-    };
-    for (const auto& r : sink.records) {
-        if (r.name != "interactive_game_action") continue;
-        bool done = false, named = false;
-        for (const auto& p : r.parameters) {
-            done |= p.name == "state" && text(p) == "done";
-            named |= text(p) == game;
-        }
-        if (done && named) return true;
-    }
-    return false;
-}
 
 // A child who assembles the puzzle's characters with the arrow buttons, one line after the other, each
 // time the board is free, choosing the first character of the icon row not filled yet.

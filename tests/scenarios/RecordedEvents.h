@@ -26,4 +26,9 @@ inline bool HasEvent(const engine::RecordingEventSink& sink, const std::string& 
     return false;
 }
 
+// Whether the game's "done" report went out.
+inline bool ReportedDone(const engine::RecordingEventSink& sink, std::string_view game) {
+    return HasEvent(sink, "interactive_game_action", "state", "done", game);
+}
+
 }  // namespace app::testing
