@@ -82,7 +82,8 @@ struct PollinationFixture : MiniGameFixture {
         for (const char* piece : {"WingBack", "Body", "WingFront", "Pollen"}) graphic.CreateChild(piece);
         bee->animator = &graphic.AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(
             std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / "bee.json"));
-        beeStatesSub = bee->animator->OnStateEntered.Subscribe([this](const std::string& s) { beeStates.push_back(s); });
+        beeStatesSub =
+            bee->animator->OnStateEntered.Subscribe([this](const std::string& s) { beeStates.push_back(s); });
         container.BindInstance(*bee);
         learning = &scene.CreateObject("Learning").AddComponent<PollinationOfFlowersLearning>();
         game = std::make_unique<PollinationOfFlowersMiniGameLifeCycle>(machine, giveFive, glades, *mover, *bee,
