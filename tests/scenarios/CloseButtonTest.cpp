@@ -5,6 +5,8 @@
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
+#include "MiniGames/RaspberryTreasure/Runner.h"
+#include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
 #include "Platform/EngineInputPointer.h"
 #include "RecordedEvents.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
@@ -20,7 +22,8 @@ using namespace app;
 using namespace app::testing;
 
 // Every game opened from the map shows the close button once it is under way; the first tap only wakes the
-// button, the second leaves the game for the map with the game's "close" report.
+// button (and is no jump for the runner), the second leaves the game for the map with the game's "close"
+// report.
 TEST(Scenario, TheCloseButtonLeavesEveryGameForTheMap) {
     engine::TestHost host;
     ApplicationPorts ports;
@@ -50,12 +53,15 @@ TEST(Scenario, TheCloseButtonLeavesEveryGameForTheMap) {
                 return close && close->GetGameObject().ActiveInHierarchy();
             },
             5.0));
-        host.RunFor(2.0);
+        host.RunFor(1.0);
 
         input.TapObject("CloseMiniGameButton");
         host.RunFor(0.5);
         ASSERT_TRUE(engine::SceneManager::Current().IsLoaded(scene)) << "one tap only wakes the button";
         EXPECT_FALSE(close->IsFirstClick());
+        if (auto* runner = engine::SceneManager::Current().FindObjectOfType<Runner>()) {
+            EXPECT_EQ(runner->CurrentState(), static_cast<IRunnerState*>(runner->moveState)) << "a tap on it is no jump";
+        }
         input.TapObject("CloseMiniGameButton");
         ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
