@@ -60,7 +60,7 @@ TEST(Scenario, TheCloseButtonLeavesEveryGameForTheMap) {
         ASSERT_TRUE(engine::SceneManager::Current().IsLoaded(scene)) << "one tap only wakes the button";
         EXPECT_FALSE(close->IsFirstClick());
         if (auto* runner = engine::SceneManager::Current().FindObjectOfType<Runner>()) {
-            EXPECT_EQ(runner->CurrentState(), static_cast<IRunnerState*>(runner->moveState)) << "a tap on it is no jump";
+            EXPECT_EQ(runner->CurrentState(), static_cast<IRunnerState*>(runner->moveState)) << "no jump";
         }
         input.TapObject("CloseMiniGameButton");
         ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));

@@ -81,8 +81,8 @@ void Decorations(engine::GameObject& block, BackgroundLineContent& content, floa
     }
 }
 
-// One line: a block of `count` pieces `width` apart, and its copy made at Setup.
-// An animated line sways its pieces with `animator` and has decorations.
+// One line: a block of `count` pieces `width` apart, and its copy made at Setup. The pieces of an animated
+// line (with a `swayRoot`) sway by `animator` and have decorations in front.
 BackGroundLine& Line(engine::GameObject& parent, const std::string& piece, float y, float width, int count,
                      float speed, bool isBoost, int order,
                      std::shared_ptr<const engine::AnimatorController> animator = nullptr, float swayRoot = 0.0f) {
@@ -214,8 +214,8 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     runnerObject.SetTag(RaspberryTreasureTags::Runner);
     runnerObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.8f, 1.2f}, engine::Vector2{0.0f, 0.6f});
     auto& runner = runnerObject.AddComponent<Runner>();
-    runner.animator =
-        &RunnerRig::Add(runnerObject, data.character, data.tailRoot, MiniGameSceneKit::LoadAnimator(RunnerRig::AnimatorName));
+    auto controller = MiniGameSceneKit::LoadAnimator(RunnerRig::AnimatorName);
+    runner.animator = &RunnerRig::Add(runnerObject, data.character, data.tailRoot, std::move(controller));
     runner.crashState = &runnerObject.AddComponent<RunnerCrashState>();
     runner.moveState = &runnerObject.AddComponent<RunnerMoveState>();
     runner.jumpState = &runnerObject.AddComponent<RunnerJumpState>();

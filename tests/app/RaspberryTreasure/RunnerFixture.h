@@ -1,6 +1,7 @@
 #pragma once
-// The runner's pieces on a bare scene, wired by hand: a bar of plain icons, a runner with its five states,
-// the character's rig and animator, a factory with one obstacle, scripted or seeded draws, and sounds and haptics that record.
+// The runner's pieces on a bare scene, wired by hand: a bar of plain icons, a runner with its five states
+// and its rig and animator, a factory with one obstacle, scripted or seeded draws, and sounds and haptics
+// that record.
 #include <deque>
 #include <string>
 #include <vector>
