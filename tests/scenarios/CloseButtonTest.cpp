@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MapScenario.h"
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
@@ -24,27 +25,16 @@ using namespace app::testing;
 // Every game opened from the map shows the close button once it is under way; the first tap only wakes the
 // button (and is no jump for the runner), the second leaves the game for the map with the game's "close"
 // report.
-TEST(Scenario, TheCloseButtonLeavesEveryGameForTheMap) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, TheCloseButtonLeavesEveryGameForTheMap) {
     engine::InputScript input(host);
 
     for (MiniGameNames game : {MiniGameNames::WhoLivesWhere, MiniGameNames::WhatGrowsWhere,
                                MiniGameNames::PickRaspberries, MiniGameNames::PickCarrots, MiniGameNames::Puzzle,
                                MiniGameNames::Puzzle2, MiniGameNames::PollinationOfFlowers,
                                MiniGameNames::RaspberryTreasure, MiniGameNames::RaspberryTreasure2}) {
-        std::string scene = std::string(ToString(game)) + "MiniGame";
+        std::string scene = SceneOf(game);
         SCOPED_TRACE(scene);
-        application.Resolve<MiniGameSelector>().Select(game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        ASSERT_TRUE(StartGame(game));
         CloseMiniGameButton* close = nullptr;
         // The curtain opens; the runner's button waits for its slide-in.
         ASSERT_TRUE(host.RunUntil(

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "MapScenario.h"
 #include "RecordedEvents.h"
 #include "Application/Application.h"
 #include "GiveFiveWatch.h"
@@ -39,23 +40,12 @@ namespace {
 // the tutorial has shown the first one (each flower twice, the second tap while it opens): the camera
 // follows the bee to each glade, the bee plays its pollinate animation once per flower, and the closing voice
 // plays before the reward.
-TEST(Scenario, PollinateEveryGladeByTapping) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, PollinateEveryGladeByTapping) {
     GiveFiveWatch giveFive(application);
     engine::InputScript input(host);
     auto& scenes = engine::SceneManager::Current();
 
-    application.Resolve<MiniGameSelector>().Select(MiniGameNames::PollinationOfFlowers);
-    machine.ChangeState(ApplicationState::MiniGame).Forget();
-    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("PollinationOfFlowersMiniGame"); }, 5.0));
+    ASSERT_TRUE(StartGame(MiniGameNames::PollinationOfFlowers));
     auto* meadow = scenes.FindObjectOfType<Meadow>();
     auto* bee = scenes.FindObjectOfType<Bee>();
     auto* learning = scenes.FindObjectOfType<PollinationOfFlowersLearning>();
@@ -89,12 +79,7 @@ TEST(Scenario, PollinateEveryGladeByTapping) {
         flowers += glade->flowers.size();
     }
     EXPECT_EQ(pollinations, static_cast<int>(flowers));
-    ASSERT_TRUE(host.RunUntil(
-        [&] {
-            GiveFiveWatch::TapWhenReady();
-            return !scenes.IsLoaded("PollinationOfFlowersMiniGame");
-        },
-        10.0));
+    ASSERT_TRUE(LeaveThroughTheReward("PollinationOfFlowersMiniGame"));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "PollinationOfFlowers"));
 }

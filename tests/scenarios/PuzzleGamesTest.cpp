@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "MapScenario.h"
 #include "RecordedEvents.h"
 #include "Application/Application.h"
 #include "GiveFiveWatch.h"
@@ -129,27 +130,16 @@ private:
 
 // From the map, both puzzle entries are played to their reward by tapping the arrows: three phases of five
 // characters each, the swipe areas switched off at the end, and the map back.
-TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, SolveBothPuzzleEntriesWithTheArrows) {
     GiveFiveWatch giveFive(application);
     PuzzlePlayer player(host);
 
     size_t rewards = 0;
     for (MiniGameNames game : {MiniGameNames::Puzzle, MiniGameNames::Puzzle2}) {
         SCOPED_TRACE(std::string(ToString(game)));
-        std::string scene = std::string(ToString(game)) + "MiniGame";
+        std::string scene = SceneOf(game);
         fakes.haptics->calls.clear();
-        application.Resolve<MiniGameSelector>().Select(game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        ASSERT_TRUE(StartGame(game));
         auto* board = player.Board();
         ASSERT_NE(board, nullptr);
         Characters opening = board->lines[0]->CurrentCharacter();
@@ -163,12 +153,7 @@ TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
         for (auto* area : board->swipeColliders) EXPECT_FALSE(area->ActiveSelf()) << "swipe areas off after the win";
         for (auto* line : board->lines) EXPECT_TRUE(line->Block()) << "blocked after the win";
 
-        ASSERT_TRUE(host.RunUntil(
-            [&] {
-                GiveFiveWatch::TapWhenReady();
-                return !engine::SceneManager::Current().IsLoaded(scene);
-            },
-            10.0));
+        ASSERT_TRUE(LeaveThroughTheReward(scene));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_TRUE(ReportedDone(*fakes.events, ToString(game)));
     }
@@ -176,21 +161,10 @@ TEST(Scenario, SolveBothPuzzleEntriesWithTheArrows) {
 
 // Leaving the puzzle during the pause after a completion, with the roll-apart still to come, ends every
 // wait of the scene quietly: nothing runs on the objects that went with it.
-TEST(Scenario, LeavingThePuzzleDuringACompletionPauseIsQuiet) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, LeavingThePuzzleDuringACompletionPauseIsQuiet) {
     PuzzlePlayer player(host);
 
-    application.Resolve<MiniGameSelector>().Select(MiniGameNames::Puzzle);
-    machine.ChangeState(ApplicationState::MiniGame).Forget();
-    ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded("PuzzleMiniGame"); }, 5.0));
+    ASSERT_TRUE(StartGame(MiniGameNames::Puzzle));
     ASSERT_EQ(player.Solve(1), 1);
     host.RunFor(0.5);
     size_t errors = host.Logs().Count(engine::LogLevel::Error);
@@ -204,21 +178,10 @@ TEST(Scenario, LeavingThePuzzleDuringACompletionPauseIsQuiet) {
 // A completed character celebrates: its three centre parts play their assembled animation and the frame
 // and the confetti theirs, while the opening picture and the other parts stay still; after the pause the
 // board and those parts go back to rest.
-TEST(Scenario, ACompletedPuzzleCharacterCelebratesThenRests) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, ACompletedPuzzleCharacterCelebratesThenRests) {
     PuzzlePlayer player(host);
 
-    application.Resolve<MiniGameSelector>().Select(MiniGameNames::Puzzle2);
-    machine.ChangeState(ApplicationState::MiniGame).Forget();
-    ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded("Puzzle2MiniGame"); }, 5.0));
+    ASSERT_TRUE(StartGame(MiniGameNames::Puzzle2));
     Puzzle& board = *player.Board();
     ASSERT_TRUE(board.frame && board.frame->HasData() && board.confetti && board.confetti->HasData());
     std::vector<PuzzlePart*> centres;
@@ -249,14 +212,7 @@ TEST(Scenario, ACompletedPuzzleCharacterCelebratesThenRests) {
 
 // Each game's idle hint brings the hand on the layer the game draws it on: the puzzle's among the board, the
 // pollination game's on the hints' own layer.
-TEST(Scenario, IdleHintsDrawTheHandOnTheirGamesLayer) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, IdleHintsDrawTheHandOnTheirGamesLayer) {
     auto& hands = application.Resolve<HelpHandService>();
     struct Case {
         MiniGameNames game;
@@ -265,11 +221,9 @@ TEST(Scenario, IdleHintsDrawTheHandOnTheirGamesLayer) {
     };
     for (Case c : {Case{MiniGameNames::Puzzle2, 0.0, "MiniGame"}, Case{MiniGameNames::Puzzle, 0.0, "MiniGame"},
                    Case{MiniGameNames::PollinationOfFlowers, 4.0, "HelpHand"}}) {
-        std::string scene = std::string(ToString(c.game)) + "MiniGame";
+        std::string scene = SceneOf(c.game);
         SCOPED_TRACE(scene);
-        application.Resolve<MiniGameSelector>().Select(c.game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        ASSERT_TRUE(StartGame(c.game));
         host.RunFor(c.hintAfter);
         HelpHand* shown = nullptr;
         ASSERT_TRUE(host.RunUntil(
