@@ -72,7 +72,7 @@ TEST(StartupLinking, TheExecutableLeavesLazyLibrariesToRunTime) {
     auto needed = NeededLibraries(exe);
     ASSERT_FALSE(needed.empty());
     for (const auto& lib : needed) {
-        for (const char* lazy : {"libavcodec", "libavformat", "libavutil", "libswscale", "libswresample"})
+        for (const char* lazy : {"libavcodec", "libavformat", "libavutil", "libswscale", "libswresample", "libcurl"})
             EXPECT_NE(lib.rfind(lazy, 0), 0u) << exe << " links " << lib;
     }
 }
