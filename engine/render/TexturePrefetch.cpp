@@ -1,0 +1,62 @@
+#include "engine/render/TexturePrefetch.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys)
+    : root_(std::move(contentRoot)), textures_(keys.size()) {
+    // SDL_image sets up its PNG reader on first use without a lock: do it here, before any worker runs.
+    IMG_Init(IMG_INIT_PNG);
+    workers_.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        workers_.emplace_back([this, i, key = keys[i]] {
+            auto path = root_ / (key + ".png");
+            SurfacePtr loaded(IMG_Load(path.c_str()));
+            if (!loaded) return;
+            try {
+                textures_[i] = std::make_shared<Texture>(key, std::move(loaded));
+            } catch (const std::exception&) {
+                // Left for the cache to load and report.
+            }
+        });
+    }
+}
+
+TexturePrefetch::~TexturePrefetch() { Join(); }
+
+std::vector<std::string> TexturePrefetch::KeysUnder(const std::filesystem::path& contentRoot,
+                                                    const std::string& folder) {
+    std::vector<std::string> keys;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(contentRoot / folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() != ".png" || !it->is_regular_file(ec)) continue;
+        auto key = it->path().lexically_relative(contentRoot);
+        key.replace_extension();
+        keys.push_back(key.generic_string());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void TexturePrefetch::HandTo(TextureCache& cache) {
+    Join();
+    if (cache.ContentRoot() != root_) return;
+    for (auto& texture : textures_) {
+        if (texture && !cache.IsLoaded(texture->Key())) cache.Add(texture);
+    }
+}
+
+void TexturePrefetch::Join() {
+    for (auto& w : workers_) {
+        if (w.joinable()) w.join();
+    }
+}
+
+}  // namespace engine
