@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 #include <optional>
 
@@ -43,6 +44,35 @@ TEST_F(RenderFixture, PrefetchedPicturesAreTheCachesUntilThePrefetchGoes) {
     prefetch.reset();
     EXPECT_TRUE(cache.IsLoaded("Start/back")) << "a holder keeps it";
     EXPECT_FALSE(cache.IsLoaded("Start/Figure/arm")) << "nothing else held it";
+}
+
+TEST_F(RenderFixture, PrefetchedOpaquePicturesHoldTheCachesOwnPixels) {
+    // Tall enough to be converted in bands.
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 37, 1100, 24, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < rgb->h; ++y) {
+        auto* row = static_cast<uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        for (int i = 0; i < rgb->w * 3; ++i) row[i] = static_cast<uint8_t>(y * 7 + i * 13);
+    }
+    ASSERT_EQ(IMG_SavePNG(rgb.get(), (dir / "wide.png").c_str()), 0);
+    SurfacePtr decoded(IMG_Load((dir / "wide.png").c_str()));
+    ASSERT_EQ(decoded->format->format, SDL_PIXELFORMAT_RGB24);
+
+    auto& cache = TextureCache::Current();
+    TexturePrefetch prefetch(dir, {"wide"});
+    prefetch.HandTo(cache);
+    auto fetched = cache.Acquire("wide");
+    auto own = cache.Acquire("reference", dir / "wide.png");
+    ASSERT_NE(fetched, own);
+    const SDL_Surface* a = fetched->Surface();
+    const SDL_Surface* b = own->Surface();
+    ASSERT_EQ(a->format->format, b->format->format);
+    ASSERT_EQ(a->h, b->h);
+    for (int y = 0; y < a->h; ++y) {
+        ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                              static_cast<const uint8_t*>(b->pixels) + y * b->pitch, a->w * 4),
+                  0)
+            << "row " << y;
+    }
 }
 
 TEST_F(RenderFixture, PrefetchLeavesFailuresToTheCacheAndOtherRootsAlone) {
