@@ -18,6 +18,7 @@
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/anim/Animator.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +37,8 @@ namespace {
 
 // From the map, the pollination game is played to its reward by tapping the flowers glade by glade once
 // the tutorial has shown the first one (each flower twice, the second tap while it opens): the camera
-// follows the bee to each glade and the closing voice plays before the reward.
+// follows the bee to each glade, the bee plays its pollinate animation once per flower, and the closing voice
+// plays before the reward.
 TEST(Scenario, PollinateEveryGladeByTapping) {
     engine::TestHost host;
     ApplicationPorts ports;
@@ -58,6 +60,10 @@ TEST(Scenario, PollinateEveryGladeByTapping) {
     auto* bee = scenes.FindObjectOfType<Bee>();
     auto* learning = scenes.FindObjectOfType<PollinationOfFlowersLearning>();
     ASSERT_TRUE(meadow && bee && learning);
+    ASSERT_TRUE(bee->animator && bee->animator->HasController());
+    int pollinations = 0;
+    auto sub = bee->animator->OnStateEntered.Subscribe(
+        [&](const std::string& state) { pollinations += state == "Pollinate"; });
     ASSERT_TRUE(host.RunUntil([&] { return learning->usualFlower->GetGameObject().ActiveSelf(); }, 20.0))
         << "the tutorial switches the first playable flower on";
     EXPECT_TRUE(learning->learningFlower->IsPollinated());
@@ -77,7 +83,12 @@ TEST(Scenario, PollinateEveryGladeByTapping) {
     }
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::PollinationOfFlowers);
-    for (auto* glade : meadow->glades) EXPECT_TRUE(glade->IsCompleted());
+    size_t flowers = 0;
+    for (auto* glade : meadow->glades) {
+        EXPECT_TRUE(glade->IsCompleted());
+        flowers += glade->flowers.size();
+    }
+    EXPECT_EQ(pollinations, static_cast<int>(flowers));
     ASSERT_TRUE(host.RunUntil(
         [&] {
             GiveFiveWatch::TapWhenReady();

@@ -15,11 +15,15 @@
 #include "MiniGames/Puzzle/Puzzle.h"
 #include "MiniGames/Puzzle/PuzzleMiniGameLifeCycle.h"
 #include "MiniGames/Puzzle/PuzzleScene.h"
+#include "MiniGames/Puzzle/PuzzlePart.h"
 #include "MiniGames/Puzzle/PuzzleSceneContent.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "Services/HelpHand/HelpHandService.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/cloud/RecordingEventSink.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
@@ -28,6 +32,12 @@ using namespace app;
 using namespace app::testing;
 
 namespace {
+
+// What track 0 of a rig plays now ("" for none).
+std::string Playing(engine::SkeletonAnimation* graphic) {
+    auto entry = graphic ? graphic->GetCurrent(0) : nullptr;
+    return entry ? entry->AnimationName() : "";
+}
 
 
 // A child who assembles the puzzle's characters with the arrow buttons, one line after the other, each
@@ -189,4 +199,92 @@ TEST(Scenario, LeavingThePuzzleDuringACompletionPauseIsQuiet) {
     host.RunFor(5.0);
     EXPECT_EQ(host.Logs().Count(engine::LogLevel::Error), errors);
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+}
+
+// A completed character celebrates: its three centre parts play their assembled animation and the frame
+// and the confetti theirs, while the opening picture and the other parts stay still; after the pause the
+// board and those parts go back to rest.
+TEST(Scenario, ACompletedPuzzleCharacterCelebratesThenRests) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    PuzzlePlayer player(host);
+
+    application.Resolve<MiniGameSelector>().Select(MiniGameNames::Puzzle2);
+    machine.ChangeState(ApplicationState::MiniGame).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded("Puzzle2MiniGame"); }, 5.0));
+    Puzzle& board = *player.Board();
+    ASSERT_TRUE(board.frame && board.frame->HasData() && board.confetti && board.confetti->HasData());
+    std::vector<PuzzlePart*> centres;
+    auto sub = board.OnCharacterCompleted.Subscribe([&](Characters) {
+        centres.clear();
+        for (auto* line : board.lines) centres.push_back(line->CurrentPart());
+    });
+    host.RunFor(1.0);
+    EXPECT_EQ(Playing(board.frame), "") << "the opening picture is no completion";
+
+    ASSERT_EQ(player.Solve(1), 1);
+    ASSERT_EQ(centres.size(), 3u);
+    for (auto* line : board.lines) {
+        for (auto* part : line->CurrentParts()) {
+            ASSERT_TRUE(part->Graphic() && part->Graphic()->HasData());
+            bool centre = std::find(centres.begin(), centres.end(), part) != centres.end();
+            EXPECT_EQ(Playing(part->Graphic()), centre ? "Assembled" : "") << ToString(part->Charcater());
+        }
+    }
+    EXPECT_EQ(Playing(board.frame), "Animation");
+    EXPECT_EQ(Playing(board.confetti), "Animation");
+
+    host.RunFor(PuzzleMiniGameLifeCycle::DelayAfterComplete + 0.1);
+    for (auto* part : centres) EXPECT_EQ(Playing(part->Graphic()), "Disassembled");
+    EXPECT_EQ(Playing(board.frame), "Idle");
+    EXPECT_EQ(Playing(board.confetti), "Idle");
+}
+
+// Each game's idle hint brings the hand on the layer the game draws it on: the puzzle's among the board, the
+// pollination game's on the hints' own layer.
+TEST(Scenario, IdleHintsDrawTheHandOnTheirGamesLayer) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    auto& hands = application.Resolve<HelpHandService>();
+    struct Case {
+        MiniGameNames game;
+        double hintAfter;  // past the tutorial's own hand
+        std::string_view layer;
+    };
+    for (Case c : {Case{MiniGameNames::Puzzle2, 0.0, "MiniGame"}, Case{MiniGameNames::Puzzle, 0.0, "MiniGame"},
+                   Case{MiniGameNames::PollinationOfFlowers, 4.0, "HelpHand"}}) {
+        std::string scene = std::string(ToString(c.game)) + "MiniGame";
+        SCOPED_TRACE(scene);
+        application.Resolve<MiniGameSelector>().Select(c.game);
+        machine.ChangeState(ApplicationState::MiniGame).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        host.RunFor(c.hintAfter);
+        HelpHand* shown = nullptr;
+        ASSERT_TRUE(host.RunUntil(
+            [&] {
+                for (auto* hand : hands.Pool()) {
+                    if (hand->Active()) shown = hand;
+                }
+                return shown != nullptr;
+            },
+            10.0));
+        auto renderers = shown->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        for (auto* renderer : renderers) EXPECT_EQ(renderer->SortingLayerName(), c.layer);
+
+        machine.ChangeState(ApplicationState::MainMenu).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+    }
 }
