@@ -29,6 +29,7 @@ SurfacePtr InBands(SurfacePtr picture) {
                                   in->pitch, SDL_PIXELFORMAT_RGBA32,
                                   static_cast<uint8_t*>(out->pixels) + y * out->pitch, out->pitch) != 0)
                 failed = true;
+            SDL_TLSCleanup();
         });
     }
     for (auto& b : bands) b.join();
@@ -46,12 +47,13 @@ TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::v
         workers_.emplace_back([this, i, key = keys[i]] {
             auto path = root_ / (key + ".png");
             SurfacePtr loaded(IMG_Load(path.c_str()));
-            if (!loaded) return;
             try {
-                textures_[i] = std::make_shared<Texture>(key, InBands(std::move(loaded)));
+                if (loaded) textures_[i] = std::make_shared<Texture>(key, InBands(std::move(loaded)));
             } catch (const std::exception&) {
                 // Left for the cache to load and report.
             }
+            // SDL keeps an error text per thread, which it frees only when asked.
+            SDL_TLSCleanup();
         });
     }
 }
