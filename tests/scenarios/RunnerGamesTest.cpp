@@ -15,6 +15,7 @@
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "UI/Buttons/CloseMiniGameButton.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
@@ -102,6 +103,9 @@ TEST(Scenario, JumpThroughBothRunnerGames) {
         ASSERT_TRUE(player.PlayUntil([&] { return giveFive.shown.size() > rewards; }, 600.0));
         ++rewards;
         EXPECT_EQ(giveFive.shown.back(), game);
+        auto* close = scenes.FindObjectOfType<CloseMiniGameButton>(true);
+        ASSERT_TRUE(close);
+        EXPECT_FALSE(close->GetGameObject().ActiveInHierarchy()) << "the close button goes once the game is won";
         EXPECT_EQ(crashes, 0);
         EXPECT_TRUE(sawNight) << "stage 2 is played at night";
         EXPECT_FALSE(background->IsNight()) << "and stage 3 by day";

@@ -140,6 +140,7 @@ void PollinationOfFlowersScene::Build(engine::Scene& scene) {
     auto& hint = scene.CreateObject("IdleHint").AddComponent<HelpHandPollination>();
     hint.handAnchor = &Anchor(camera, "HandAnchor", {0.0f, -4.6f, 0.0f});
 
+    MiniGameSceneKit::AddCloseButton(scene);
     auto& transition = MiniGameSceneKit::AddCurtain(scene);
     transition.GetTransform().SetParent(&camera.GetTransform(), true);
 }

@@ -173,6 +173,7 @@ void PuzzleScene::Build(engine::Scene& scene, MiniGameNames game) {
     hint.handAnchor = &Anchor(scene, "HandAnchor", {4.0f, -4.4f, 0.0f});
     hint.target = board.lines[0]->nextButton;
 
+    MiniGameSceneKit::AddCloseButton(scene);
     MiniGameSceneKit::AddCurtain(scene);
 }
 
