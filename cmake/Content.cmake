@@ -22,10 +22,15 @@ set(_content_root "${CMAKE_CURRENT_LIST_DIR}/..")
 get_filename_component(_content_root "${_content_root}" ABSOLUTE)
 set(_content_plan "${CMAKE_BINARY_DIR}/content-plan.cmake")
 
+# Writes the packed copies of the art start-up waits for (engine/render/PackedPicture).
+add_executable(pack-picture "${_content_root}/tools/pack-picture.cpp")
+target_link_libraries(pack-picture PRIVATE engine)
+set_target_properties(pack-picture PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
 execute_process(
   COMMAND "${Python3_EXECUTABLE}" "${_content_root}/tools/content-plan"
           --root "${_content_root}" --build "${CMAKE_BINARY_DIR}" --python "${Python3_EXECUTABLE}"
-          --out "${_content_plan}"
+          --out "${_content_plan}" --packer "${CMAKE_BINARY_DIR}/pack-picture"
   RESULT_VARIABLE _plan_result
   ERROR_VARIABLE _plan_error)
 if(NOT _plan_result EQUAL 0)

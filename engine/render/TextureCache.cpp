@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/PackedPicture.h"
 
 namespace engine {
 
@@ -19,9 +21,11 @@ std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key, const std
     if (it != textures_.end()) {
         if (auto live = it->second.lock()) return live;
     }
-    SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) {
-        throw std::runtime_error("Cannot load texture '" + key + "' from " + path.string() + ": " + IMG_GetError());
+    SurfacePtr loaded;
+    try {
+        loaded = LoadPixels(path);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Cannot load texture '" + key + "' from " + path.string() + ": " + e.what());
     }
     auto texture = std::make_shared<Texture>(key, std::move(loaded));
     // Released keys leave empty entries behind; drop them before the map outgrows what is live.
@@ -30,6 +34,17 @@ std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key, const std
         });
     textures_[key] = texture;
     return texture;
+}
+
+SurfacePtr TextureCache::LoadPixels(const std::filesystem::path& file, int threads) {
+    std::error_code ec;
+    auto packed = PackedPicture::CopyOf(file);
+    if (file.extension() != ".packed" && std::filesystem::is_regular_file(packed, ec)) {
+        return PackedPicture::Load(packed, threads);
+    }
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) throw std::runtime_error(IMG_GetError());
+    return loaded;
 }
 
 void TextureCache::Add(const std::shared_ptr<Texture>& texture) { textures_[texture->Key()] = texture; }

@@ -10,8 +10,9 @@ namespace engine {
 
 class Runtime;
 
-// Textures by key, loaded from `<content root>/<key>.png` on first use. A texture is shared while anyone
-// holds it and freed when the last holder lets it go; asking again after that loads it afresh.
+// Textures by key, loaded from `<content root>/<key>.png` on first use (from its packed copy `<key>.packed`
+// when the content has one: the same pixels, decoded faster). A texture is shared while anyone holds it and
+// freed when the last holder lets it go; asking again after that loads it afresh.
 class TextureCache {
 public:
     explicit TextureCache(Runtime& runtime);
@@ -31,6 +32,10 @@ public:
     const std::filesystem::path& ContentRoot() const { return root_; }
     void SetContentRoot(std::filesystem::path root) { root_ = std::move(root); }
     std::filesystem::path PathOf(const std::string& key) const { return root_ / (key + ".png"); }
+
+    // The RGBA32 pixels of a picture file, or of its packed copy when there is one, decoded on up to
+    // `threads` threads; throws std::runtime_error saying why the file cannot be read.
+    static SurfacePtr LoadPixels(const std::filesystem::path& file, int threads = 1);
 
 private:
     std::filesystem::path root_;

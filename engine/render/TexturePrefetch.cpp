@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int BandRows = 270;
+// A packed picture splits its decoding over this many threads at most (small ones use fewer).
+constexpr int DecodeThreads = 4;
 
 // A large opaque RGB picture (a backdrop) in RGBA, converted in bands of rows on several threads: the same
 // conversion ToRgba makes, in a quarter of the time. Anything else is left to the texture's own conversion.
@@ -45,10 +47,9 @@ TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::v
     workers_.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         workers_.emplace_back([this, i, key = keys[i]] {
-            auto path = root_ / (key + ".png");
-            SurfacePtr loaded(IMG_Load(path.c_str()));
             try {
-                if (loaded) textures_[i] = std::make_shared<Texture>(key, InBands(std::move(loaded)));
+                SurfacePtr loaded = TextureCache::LoadPixels(root_ / (key + ".png"), DecodeThreads);
+                textures_[i] = std::make_shared<Texture>(key, InBands(std::move(loaded)));
             } catch (const std::exception&) {
                 // Left for the cache to load and report.
             }
