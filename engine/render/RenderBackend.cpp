@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -30,10 +31,35 @@ SDL_Rect CoveringPixels(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The output formats a plain copy is made in: RGBA32 pixels become these by swapping red and blue (the
+// alpha byte, 255 in an opaque picture, is what RGB888 ignores).
+bool TakesPlainCopies(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
+
+// Swaps red and blue in place, or from `from` when given (of the same size).
+void SwapRedAndBlue(SDL_Surface& s, const SDL_Surface* from = nullptr) {
+    for (int y = 0; y < s.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
+        const auto* in = from ? reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
+                                                                  static_cast<size_t>(y) * from->pitch)
+                              : row;
+        for (int x = 0; x < s.w; ++x) {
+            uint32_t p = in[x];
+            row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+        }
+    }
+}
+
+// A surface over pixels owned elsewhere, read as `format`.
+SurfacePtr View(void* pixels, int w, int h, int pitch, Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
+    if (!s) Fail("Cannot wrap pixels");
+    return SurfacePtr(s);
+}
+
 }  // namespace
 
-RenderBackend::RenderBackend(SDL_Renderer* renderer, SurfacePtr target)
-    : renderer_(renderer), target_(std::move(target)) {}
+RenderBackend::RenderBackend(SDL_Renderer* renderer, SurfacePtr target, Uint32 plainFormat)
+    : renderer_(renderer), target_(std::move(target)), plainFormat_(TakesPlainCopies(plainFormat) ? plainFormat : 0) {}
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -41,17 +67,26 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int heig
     SurfacePtr target(s);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
     if (!r) Fail("Cannot create the software renderer");
-    return std::unique_ptr<RenderBackend>(new RenderBackend(r, std::move(target)));
+    return std::unique_ptr<RenderBackend>(new RenderBackend(r, std::move(target), SDL_PIXELFORMAT_ARGB8888));
 }
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(SDL_Window* window, bool vsync) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!r) Fail("Cannot create a renderer for the window");
-    return std::unique_ptr<RenderBackend>(new RenderBackend(r, nullptr));
+    SDL_RendererInfo info{};
+    Uint32 plain = 0;
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // A software renderer draws into the window's surface, which it has made by now.
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) plain = surface->format->format;
+    }
+    return std::unique_ptr<RenderBackend>(new RenderBackend(r, nullptr, plain));
 }
 
 RenderBackend::~RenderBackend() {
-    for (auto& [key, e] : uploads_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : uploads_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.plain) SDL_DestroyTexture(e.plain);
+    }
     if (blurTexture_) SDL_DestroyTexture(blurTexture_);
     SDL_DestroyRenderer(renderer_);
 }
@@ -62,33 +97,108 @@ Vector2 RenderBackend::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Texture* RenderBackend::Upload(const Texture& texture) {
+RenderBackend::Entry& RenderBackend::EntryFor(const Texture& texture) {
     auto it = uploads_.find(&texture);
     if (it != uploads_.end() && it->second.owner.lock().get() != &texture) {
         // A texture that died left its address to this one.
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.plain) SDL_DestroyTexture(it->second.plain);
         uploads_.erase(it);
         it = uploads_.end();
     }
-    if (it == uploads_.end()) {
+    if (it == uploads_.end()) it = uploads_.emplace(&texture, Entry{.owner = texture.weak_from_this()}).first;
+    return it->second;
+}
+
+SDL_Texture* RenderBackend::Upload(const Texture& texture, Entry& entry) {
+    if (!entry.texture) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            texture.Width(), texture.Height());
         if (!t) Fail("Cannot upload texture '" + texture.Key() + "'");
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         SDL_UpdateTexture(t, nullptr, texture.Surface()->pixels, texture.Surface()->pitch);
-        it = uploads_.emplace(&texture, Entry{texture.weak_from_this(), t, texture.Version()}).first;
-    } else if (it->second.version != texture.Version()) {
-        SDL_UpdateTexture(it->second.texture, nullptr, texture.Surface()->pixels, texture.Surface()->pitch);
-        it->second.version = texture.Version();
+        entry.texture = t;
+        entry.version = texture.Version();
+    } else if (entry.version != texture.Version()) {
+        SDL_UpdateTexture(entry.texture, nullptr, texture.Surface()->pixels, texture.Surface()->pitch);
+        entry.version = texture.Version();
     }
-    return it->second.texture;
+    return entry.texture;
+}
+
+SDL_Texture* RenderBackend::UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect) {
+    if (entry.plain && (entry.plainWidth != rect.w || entry.plainHeight != rect.h)) {
+        SDL_DestroyTexture(entry.plain);
+        entry.plain = nullptr;
+    }
+    if (!entry.plain) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, plainFormat_, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+        if (!t) Fail("Cannot upload texture '" + texture.Key() + "'");
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        entry.plain = t;
+        entry.plainWidth = rect.w;
+        entry.plainHeight = rect.h;
+        entry.plainVersion = texture.Version() + 1;
+    }
+    if (entry.plainVersion != texture.Version()) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(entry.plain, nullptr, &pixels, &pitch) != 0) Fail("Cannot upload texture '" + texture.Key() + "'");
+        SurfacePtr out = View(pixels, rect.w, rect.h, pitch, plainFormat_);
+        SDL_Surface* in = texture.Surface();
+        if (in->w == rect.w && in->h == rect.h) {
+            SwapRedAndBlue(*out, in);
+        } else {
+            // The scaling SDL would do when drawing; it treats the four channels alike, so it may run on the
+            // pixels before their red and blue are swapped.
+            SurfacePtr source = View(in->pixels, in->w, in->h, in->pitch, plainFormat_);
+            if (SDL_SoftStretchLinear(source.get(), nullptr, out.get(), nullptr) != 0) {
+                SDL_UnlockTexture(entry.plain);
+                Fail("Cannot scale texture '" + texture.Key() + "'");
+            }
+            SwapRedAndBlue(*out);
+        }
+        SDL_UnlockTexture(entry.plain);
+        entry.plainVersion = texture.Version();
+    }
+    return entry.plain;
+}
+
+// A copy gives the pixels blending would only for an opaque picture drawn untinted, whole and unmirrored as
+// an axis-aligned rectangle that its pass does not clip: SDL then draws it as one scaled rectangle of the
+// size found here, which the copy is made at beforehand.
+std::optional<SDL_Rect> RenderBackend::PlainRect(const DrawList& list, const DrawList::Batch& batch,
+                                                  const Texture& texture, const SDL_Rect& clip) const {
+    if (!plainFormat_ || !plainOn_ || batch.indexCount != 6 || !texture.IsOpaque()) return std::nullopt;
+    const auto& verts = list.Vertices();
+    const int* idx = list.Indices().data() + batch.firstIndex;
+    const SDL_Vertex& first = verts[static_cast<size_t>(idx[0])];
+    float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Vertex& v = verts[static_cast<size_t>(idx[i])];
+        if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) return std::nullopt;
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Vertex& v = verts[static_cast<size_t>(idx[i])];
+        bool left = v.position.x == x0, top = v.position.y == y0;
+        if ((!left && v.position.x != x1) || (!top && v.position.y != y1)) return std::nullopt;
+        if (v.tex_coord.x != (left ? 0.0f : 1.0f) || v.tex_coord.y != (top ? 0.0f : 1.0f)) return std::nullopt;
+    }
+    // SDL's software renderer truncates the rectangle's corner and size to whole pixels.
+    SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    if (r.w < 1 || r.h < 1 || r.x < clip.x || r.y < clip.y || r.x + r.w > clip.x + clip.w || r.y + r.h > clip.y + clip.h)
+        return std::nullopt;
+    return r;
 }
 
 void RenderBackend::DropReleased() {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.plain) SDL_DestroyTexture(it->second.plain);
             it = uploads_.erase(it);
         } else {
             ++it;
@@ -121,7 +231,14 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 continue;
             }
-            SDL_Texture* t = batch.texture ? Upload(*batch.texture) : nullptr;
+            if (batch.texture) {
+                if (auto rect = PlainRect(list, batch, *batch.texture, clip)) {
+                    SDL_RenderCopy(renderer_, UploadPlain(*batch.texture, EntryFor(*batch.texture), *rect), nullptr,
+                                   &*rect);
+                    continue;
+                }
+            }
+            SDL_Texture* t = batch.texture ? Upload(*batch.texture, EntryFor(*batch.texture)) : nullptr;
             SDL_RenderGeometry(renderer_, t, verts.data(), static_cast<int>(verts.size()), idx.data() + batch.firstIndex,
                                batch.indexCount);
         }

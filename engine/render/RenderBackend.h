@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,9 @@ class Texture;
 // uploaded on first use and again when their pixels change; an upload is freed once its texture is gone.
 // A blur step reads back the pixels drawn so far in its rectangle (within the pass's clip), blurs them on
 // the CPU at a reduced size (BoxBlur) and stretches the result back over the rectangle, so both kinds of
-// renderer show the same picture.
+// renderer show the same picture. On a software renderer an opaque texture drawn as one untinted rectangle
+// is copied without blending from a second upload, made in the output's pixel format at the size drawn:
+// the same pixels as a blended, scaled draw, for a fraction of the work and memory when drawn again.
 class RenderBackend {
 public:
     static std::unique_ptr<RenderBackend> CreateSoftware(int width, int height);
@@ -38,23 +41,38 @@ public:
     SurfacePtr ReadPixels() const;
     void SavePng(const std::string& path) const;
 
+    // Plain copies are on wherever they pay; off, every texture is blended (the picture they must match).
+    void UsePlainCopies(bool on) { plainOn_ = on; }
+
     SDL_Renderer* Sdl() const { return renderer_; }
     size_t UploadCount() const { return uploads_.size(); }
 
 private:
-    RenderBackend(SDL_Renderer* renderer, SurfacePtr target);
-    SDL_Texture* Upload(const Texture& texture);
+    RenderBackend(SDL_Renderer* renderer, SurfacePtr target, Uint32 plainFormat);
+    struct Entry;
+    Entry& EntryFor(const Texture& texture);
+    SDL_Texture* Upload(const Texture& texture, Entry& entry);
+    SDL_Texture* UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect);
+    std::optional<SDL_Rect> PlainRect(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
+                                      const SDL_Rect& clip) const;
     void DropReleased();
     void DrawBlur(const DrawList::Blur& blur, const SDL_Rect& clip);
     SDL_Texture* BlurTexture(int width, int height);
 
     struct Entry {
         std::weak_ptr<const Texture> owner;
-        SDL_Texture* texture;
-        uint64_t version;
+        SDL_Texture* texture = nullptr;  // RGBA, blended
+        uint64_t version = 0;
+        SDL_Texture* plain = nullptr;  // in plainFormat_ at the size drawn, copied
+        int plainWidth = 0;
+        int plainHeight = 0;
+        uint64_t plainVersion = 0;
     };
     SDL_Renderer* renderer_;
     SurfacePtr target_;
+    // The output's format when plain copies pay (a software renderer writing ARGB8888 or RGB888), else 0.
+    Uint32 plainFormat_ = 0;
+    bool plainOn_ = true;
     std::unordered_map<const Texture*, Entry> uploads_;
     std::vector<uint8_t> captured_;
     BoxBlur blur_;

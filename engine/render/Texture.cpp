@@ -7,6 +7,22 @@ namespace engine {
 Texture::Texture(std::string key, SurfacePtr rgbaPixels) : key_(std::move(key)), surface_(std::move(rgbaPixels)) {
     if (!surface_) throw std::invalid_argument("Texture '" + key_ + "' has no pixels");
     if (surface_->format->format != SDL_PIXELFORMAT_RGBA32) surface_ = ToRgba(surface_.get());
+    opaqueVersion_ = version_ + 1;
+    IsOpaque();
+}
+
+bool Texture::IsOpaque() const {
+    if (opaqueVersion_ == version_) return opaque_;
+    opaque_ = true;
+    // Most pictures have a transparent pixel early on, so the scan rarely reads all of them.
+    for (int y = 0; y < surface_->h && opaque_; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+        uint8_t all = 255;
+        for (int x = 0; x < surface_->w; ++x) all &= row[4 * x + 3];
+        opaque_ = all == 255;
+    }
+    opaqueVersion_ = version_;
+    return opaque_;
 }
 
 std::shared_ptr<Texture> Texture::Create(std::string key, int width, int height) {

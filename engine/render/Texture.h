@@ -27,10 +27,16 @@ public:
     void MarkChanged() { ++version_; }
     uint64_t Version() const { return version_; }
 
+    // Whether every pixel's alpha is 255. Found when the texture is made (so on the thread that loads it)
+    // and again on the first call after a change.
+    bool IsOpaque() const;
+
 private:
     std::string key_;
     SurfacePtr surface_;
     uint64_t version_ = 0;
+    mutable uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine
