@@ -1,6 +1,11 @@
 #include "engine/render/RenderSystem.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -12,12 +17,33 @@
 
 namespace engine {
 
+namespace {
+
+void WriteMonotonicTime(int fd) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::string text = std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + "\n";
+    // Nothing to do about a reader that has gone.
+    [[maybe_unused]] auto written = write(fd, text.data(), text.size());
+    close(fd);
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) {
     runtime_.Service<SceneManager>();  // created first, so it outlives this
     phase_ = runtime_.AddPhaseCallback(FramePhase::Render, 0, [this] { RenderPhase(); });
+    if (const char* fd = std::getenv("BERRYLAND_FIRST_PRESENT_FD")) {
+        char* end = nullptr;
+        long n = std::strtol(fd, &end, 10);
+        if (end != fd && *end == '\0' && n > 2 && n < 1 << 20) firstPresentFd_ = static_cast<int>(n);
+    }
 }
 
-RenderSystem::~RenderSystem() { runtime_.RemovePhaseCallback(phase_); }
+RenderSystem::~RenderSystem() {
+    runtime_.RemovePhaseCallback(phase_);
+    if (firstPresentFd_ >= 0) close(firstPresentFd_);
+}
 
 Letterbox RenderSystem::GetLetterbox() const {
     return backend_ ? Letterbox{backend_->OutputSize()} : Letterbox{};
@@ -166,6 +192,10 @@ void RenderSystem::RenderPhase() {
             Log::Info("Screenshot written to {}", path);
         }
         backend_->Present();
+        if (firstPresentFd_ >= 0) {
+            WriteMonotonicTime(firstPresentFd_);
+            firstPresentFd_ = -1;
+        }
     }
     // Handlers may change the scene; they run once the frame is drawn.
     auto changed = std::move(changed_);

@@ -19,7 +19,9 @@ class Renderer;
 // Draws the loaded scenes once per frame, in the Render phase: collects every enabled renderer of an active
 // object, sorts them (layer, order, z, hierarchy), and for each enabled camera by depth adds the ones it
 // draws and sees to a DrawList, which the attached back end (if any) carries out. Without a back end the
-// engine work still runs, so visibility and hit tests behave the same headless.
+// engine work still runs, so visibility and hit tests behave the same headless. When the environment names
+// a file descriptor in BERRYLAND_FIRST_PRESENT_FD, the CLOCK_MONOTONIC time of the first present is written
+// to it (nanoseconds, in decimal) and it is closed: how start-up is timed from outside.
 class RenderSystem {
 public:
     explicit RenderSystem(Runtime& runtime);
@@ -81,6 +83,7 @@ private:
     uint64_t stamp_ = 0;
     DrawList frame_;
     std::string screenshot_;
+    int firstPresentFd_ = -1;
 };
 
 }  // namespace engine
