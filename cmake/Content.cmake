@@ -24,7 +24,7 @@ set(_content_plan "${CMAKE_BINARY_DIR}/content-plan.cmake")
 
 # Writes the packed copies of the art start-up waits for (engine/render/PackedPicture).
 add_executable(pack-picture "${_content_root}/tools/pack-picture.cpp")
-target_link_libraries(pack-picture PRIVATE engine)
+target_link_libraries(pack-picture PRIVATE engine PkgConfig::SDL2_EXTRAS)
 set_target_properties(pack-picture PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
 execute_process(

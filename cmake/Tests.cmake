@@ -5,7 +5,8 @@ include(GoogleTest)
 file(GLOB_RECURSE TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(test_support STATIC ${TEST_SUPPORT_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/Main.cpp)
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(test_support PUBLIC app engine GTest::gtest GTest::gmock)
+# Tests read and write PNGs with SDL_image directly.
+target_link_libraries(test_support PUBLIC app engine PkgConfig::SDL2_EXTRAS GTest::gtest GTest::gmock)
 target_compile_definitions(test_support PUBLIC BERRYLAND_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests")
 
 function(berryland_test_folder dir name)

@@ -1,13 +1,12 @@
 #include "engine/render/RenderBackend.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SdlImageLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -290,8 +289,8 @@ SurfacePtr RenderBackend::ReadPixels() const {
 
 void RenderBackend::SavePng(const std::string& path) const {
     SurfacePtr pixels = ReadPixels();
-    if (IMG_SavePNG(pixels.get(), path.c_str()) != 0) {
-        throw std::runtime_error("Cannot write " + path + ": " + IMG_GetError());
+    if (SdlImage().IMG_SavePNG(pixels.get(), path.c_str()) != 0) {
+        throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());
     }
 }
 

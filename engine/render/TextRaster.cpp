@@ -1,10 +1,9 @@
 #include "engine/render/TextRaster.h"
 
-#include <SDL_ttf.h>
-
 #include <stdexcept>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/SdlTtfLibrary.h"
 
 namespace engine {
 
@@ -19,11 +18,11 @@ const std::shared_ptr<Texture>& TextRaster::Render(const std::string& text, int 
     texture_.reset();
     if (text.empty()) return texture_;
     TTF_Font* font = FontCache::Current().Get(pixelSize);
-    TTF_SetFontWrappedAlign(font, align == HorizontalAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == HorizontalAlignment::Center ? TTF_WRAPPED_ALIGN_CENTER
-                                                                         : TTF_WRAPPED_ALIGN_RIGHT);
-    SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                static_cast<Uint32>(wrapWidth)));
+    SdlTtf().TTF_SetFontWrappedAlign(font, align == HorizontalAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                           : align == HorizontalAlignment::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                                                  : TTF_WRAPPED_ALIGN_RIGHT);
+    SurfacePtr s(SdlTtf().TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(wrapWidth)));
     if (!s) throw std::runtime_error("Cannot draw text '" + text + "': " + TTF_GetError());
     texture_ = Texture::FromSurface("text:" + text, s.get());
     return texture_;
@@ -32,10 +31,10 @@ const std::shared_ptr<Texture>& TextRaster::Render(const std::string& text, int 
 int TextRaster::Advance(const std::string& text, size_t bytes, int pixelSize) {
     if (bytes == 0) return 0;
     int w = 0, h = 0;
-    TTF_SizeUTF8(FontCache::Current().Get(pixelSize), text.substr(0, bytes).c_str(), &w, &h);
+    SdlTtf().TTF_SizeUTF8(FontCache::Current().Get(pixelSize), text.substr(0, bytes).c_str(), &w, &h);
     return w;
 }
 
-int TextRaster::LineHeight(int pixelSize) { return TTF_FontHeight(FontCache::Current().Get(pixelSize)); }
+int TextRaster::LineHeight(int pixelSize) { return SdlTtf().TTF_FontHeight(FontCache::Current().Get(pixelSize)); }
 
 }  // namespace engine

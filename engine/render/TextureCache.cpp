@@ -1,12 +1,11 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/PackedPicture.h"
+#include "engine/render/SdlImageLibrary.h"
 
 namespace engine {
 
@@ -42,8 +41,8 @@ SurfacePtr TextureCache::LoadPixels(const std::filesystem::path& file, int threa
     if (file.extension() != ".packed" && std::filesystem::is_regular_file(packed, ec)) {
         return PackedPicture::Load(packed, threads);
     }
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) throw std::runtime_error(IMG_GetError());
+    SurfacePtr loaded(SdlImage().IMG_Load(file.c_str()));
+    if (!loaded) throw std::runtime_error(SDL_GetError());
     return loaded;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/render/TexturePrefetch.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -42,8 +40,6 @@ SurfacePtr InBands(SurfacePtr picture) {
 
 TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys)
     : root_(std::move(contentRoot)), textures_(keys.size()) {
-    // SDL_image sets up its PNG reader on first use without a lock: do it here, before any worker runs.
-    IMG_Init(IMG_INIT_PNG);
     workers_.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         workers_.emplace_back([this, i, key = keys[i]] {
