@@ -1,6 +1,7 @@
 // Drawing costs for 2,000 sprites of 64x64 pixels over 50 textures, spread over a 1920x1080 view: the
 // engine's own frame work (world matrices of moved objects, collection, sorting, culling, filling the draw
-// list) against a target of 2 ms, and the software back end's whole frame at 1920x1080 beside it.
+// list) against a target of 2 ms, and the software back end's whole frame at 1920x1080 beside it; and the
+// software back end's frame with a full-screen blurred backdrop over the upright field.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -89,6 +92,31 @@ void BM_SoftwareFrame2000Sprites1920x1080(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(list.Batches().size());
 }
 BENCHMARK(BM_SoftwareFrame2000Sprites1920x1080)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Arg: the backdrop's blur size (0: the backdrop is only a see-through dim, for the cost without blur).
+void BM_SoftwareFullScreenBlur1920x1080(benchmark::State& state) {
+    SpriteField field(false);
+    auto& render = engine::RenderSystem::Current();
+    auto backend = engine::RenderBackend::CreateSoftware(1920, 1080);
+    auto material = std::make_shared<engine::Material>();
+    material->SetFloat(engine::Material::BlurSize, static_cast<float>(state.range(0)));
+    engine::GameObject& backdrop = engine::SceneManager::Current().LoadedScenes().front()->CreateObject("backdrop");
+    auto& image = backdrop.AddComponent<engine::Image>();
+    image.SetSize({19.2f, 10.8f});
+    image.SetColor(engine::Color(0.23f, 0.17f, 0.37f, 0.6f));
+    image.SetSortingLayer("Views");
+    image.SetMaterial(material);
+    engine::DrawList list;
+    int frame = 0;
+    for (auto _ : state) {
+        field.Move(frame++);
+        render.BuildFrame(list);
+        backend->Draw(list);
+        backend->Present();
+    }
+    state.counters["blurs"] = static_cast<double>(list.Blurs().size());
+}
+BENCHMARK(BM_SoftwareFullScreenBlur1920x1080)->Arg(0)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

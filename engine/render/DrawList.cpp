@@ -7,20 +7,32 @@ void DrawList::Reset() {
     indices_.clear();
     batches_.clear();
     passes_.clear();
+    blurs_.clear();
 }
 
 void DrawList::BeginPass(Rect clip, std::optional<Color> clear) {
     passes_.push_back(Pass{clip, clear, batches_.size(), 0});
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture) {
+DrawList::Pass& DrawList::CurrentPass() {
     if (passes_.empty()) BeginPass(Rect{0, 0, 1e9f, 1e9f}, std::nullopt);
-    Pass& pass = passes_.back();
-    if (pass.batchCount == 0 || batches_.back().texture != texture) {
-        batches_.push_back(Batch{texture, static_cast<int>(indices_.size()), 0});
+    return passes_.back();
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture) {
+    Pass& pass = CurrentPass();
+    if (pass.batchCount == 0 || batches_.back().texture != texture || batches_.back().blur >= 0) {
+        batches_.push_back(Batch{texture, static_cast<int>(indices_.size()), 0, -1});
         ++pass.batchCount;
     }
     return batches_.back();
+}
+
+void DrawList::AddBlur(Rect windowRect, float radius) {
+    Pass& pass = CurrentPass();
+    batches_.push_back(Batch{nullptr, static_cast<int>(indices_.size()), 0, static_cast<int>(blurs_.size())});
+    ++pass.batchCount;
+    blurs_.push_back(Blur{windowRect, radius});
 }
 
 void DrawList::AddQuad(const Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color color) {

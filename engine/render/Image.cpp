@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -15,8 +16,26 @@ void Image::SetNativeSize() {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+void Image::EmitBlur(DrawList& list, const Matrix2D& toWindow, const Matrix2D& m) const {
+    const auto& material = GetMaterial();
+    float size = material ? material->GetFloat(Material::BlurSize) : 0.0f;
+    if (size <= 0.0f) return;
+    // The radius is a world length, so it follows the camera's zoom and the window's scale alike.
+    float radius = size * Material::BlurUnitsPerSize * std::sqrt(std::abs(toWindow.Determinant()));
+    Rect local = LocalRect();
+    Vector2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
+    for (Vector2 p : {local.Min(), local.Max(), Vector2{local.x, local.y + local.height},
+                      Vector2{local.x + local.width, local.y}}) {
+        Vector2 w = m.TransformPoint(p);
+        mn = {std::min(mn.x, w.x), std::min(mn.y, w.y)};
+        mx = {std::max(mx.x, w.x), std::max(mx.y, w.y)};
+    }
+    list.AddBlur(Rect::FromMinMax(mn, mx), radius);
+}
+
 void Image::Emit(DrawList& list, const Matrix2D& toWindow) const {
     Matrix2D m = toWindow * GetTransform().WorldMatrix();
+    EmitBlur(list, toWindow, m);
     Rect local = LocalRect();
     Rect uv = sprite_ ? sprite_.UvRect() : Rect{0, 0, 1, 1};
     const Texture* tex = sprite_ ? sprite_.GetTexture().get() : nullptr;

@@ -20,6 +20,16 @@ SDL_Rect ToPixels(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The blur treats all four channels alike, so it works in the format both renderers keep their output in.
+constexpr Uint32 BlurFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Every pixel the rectangle touches.
+SDL_Rect CoveringPixels(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 RenderBackend::RenderBackend(SDL_Renderer* renderer, SurfacePtr target)
@@ -42,6 +52,7 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(SDL_Window* window
 
 RenderBackend::~RenderBackend() {
     for (auto& [key, e] : uploads_) SDL_DestroyTexture(e.texture);
+    if (blurTexture_) SDL_DestroyTexture(blurTexture_);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -105,6 +116,11 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (size_t i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i) {
             const auto& batch = list.Batches()[i];
+            if (batch.blur >= 0) {
+                DrawBlur(list.Blurs()[static_cast<size_t>(batch.blur)], clip);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                continue;
+            }
             SDL_Texture* t = batch.texture ? Upload(*batch.texture) : nullptr;
             SDL_RenderGeometry(renderer_, t, verts.data(), static_cast<int>(verts.size()), idx.data() + batch.firstIndex,
                                batch.indexCount);
@@ -112,6 +128,36 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropReleased();
+}
+
+void RenderBackend::DrawBlur(const DrawList::Blur& blur, const SDL_Rect& clip) {
+    if (blur.radius < 0.5f) return;
+    Vector2 size = OutputSize();
+    SDL_Rect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    SDL_Rect wanted = CoveringPixels(blur.rect), area, visible;
+    if (!SDL_IntersectRect(&wanted, &clip, &area) || !SDL_IntersectRect(&area, &output, &visible)) return;
+    captured_.resize(static_cast<size_t>(visible.w) * visible.h * 4);
+    if (SDL_RenderReadPixels(renderer_, &visible, BlurFormat, captured_.data(), visible.w * 4) != 0) {
+        Fail("Cannot read the pixels to blur");
+    }
+    blur_.Run(captured_.data(), visible.w, visible.h, visible.w * 4, blur.radius);
+    SDL_Texture* t = BlurTexture(blur_.Width(), blur_.Height());
+    SDL_UpdateTexture(t, nullptr, blur_.Pixels().data(), blur_.Width() * 4);
+    SDL_RenderCopy(renderer_, t, nullptr, &visible);
+}
+
+// One texture of the exact size, so linear filtering at its edges never reads past the picture.
+SDL_Texture* RenderBackend::BlurTexture(int width, int height) {
+    if (blurTexture_ && blurWidth_ == width && blurHeight_ == height) return blurTexture_;
+    if (blurTexture_) SDL_DestroyTexture(blurTexture_);
+    blurTexture_ = SDL_CreateTexture(renderer_, BlurFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!blurTexture_) Fail("Cannot create the blur texture");
+    blurWidth_ = width;
+    blurHeight_ = height;
+    // The blurred pixels replace what was drawn, alpha included.
+    SDL_SetTextureBlendMode(blurTexture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(blurTexture_, SDL_ScaleModeLinear);
+    return blurTexture_;
 }
 
 void RenderBackend::Present() { SDL_RenderPresent(renderer_); }

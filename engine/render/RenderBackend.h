@@ -4,19 +4,24 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/BoxBlur.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SurfacePtr.h"
 
 namespace engine {
 
-class DrawList;
 class Texture;
 
 // Carries out a DrawList with an SDL renderer: either a window's, or SDL's software renderer drawing into a
 // surface of its own (no display needed, so tests and headless runs draw the same pictures). Textures are
 // uploaded on first use and again when their pixels change; an upload is freed once its texture is gone.
+// A blur step reads back the pixels drawn so far in its rectangle (within the pass's clip), blurs them on
+// the CPU at a reduced size (BoxBlur) and stretches the result back over the rectangle, so both kinds of
+// renderer show the same picture.
 class RenderBackend {
 public:
     static std::unique_ptr<RenderBackend> CreateSoftware(int width, int height);
@@ -40,6 +45,8 @@ private:
     RenderBackend(SDL_Renderer* renderer, SurfacePtr target);
     SDL_Texture* Upload(const Texture& texture);
     void DropReleased();
+    void DrawBlur(const DrawList::Blur& blur, const SDL_Rect& clip);
+    SDL_Texture* BlurTexture(int width, int height);
 
     struct Entry {
         std::weak_ptr<const Texture> owner;
@@ -49,6 +56,11 @@ private:
     SDL_Renderer* renderer_;
     SurfacePtr target_;
     std::unordered_map<const Texture*, Entry> uploads_;
+    std::vector<uint8_t> captured_;
+    BoxBlur blur_;
+    SDL_Texture* blurTexture_ = nullptr;
+    int blurWidth_ = 0;
+    int blurHeight_ = 0;
 };
 
 }  // namespace engine

@@ -18,13 +18,17 @@ struct SceneDefinition {
     std::function<void(Scene&, DiContainer&)> install;
 };
 
-// The scenes the app can load, by name.
+// The scenes the app can load, by name. A scene's build index is its place in registration order; registering
+// a name again replaces its definition and keeps its index.
 class SceneCatalog {
 public:
     explicit SceneCatalog(Runtime&) {}
     static SceneCatalog& Current() { return Runtime::Current().Service<SceneCatalog>(); }
 
-    void Register(const std::string& name, SceneDefinition definition) { scenes_[name] = std::move(definition); }
+    void Register(const std::string& name, SceneDefinition definition) {
+        if (!scenes_.contains(name)) buildOrder_.push_back(name);
+        scenes_[name] = std::move(definition);
+    }
     const SceneDefinition* Find(const std::string& name) const {
         auto it = scenes_.find(name);
         return it == scenes_.end() ? nullptr : &it->second;
@@ -35,8 +39,12 @@ public:
         return out;
     }
 
+    // The names by build index.
+    const std::vector<std::string>& BuildOrder() const { return buildOrder_; }
+
 private:
     std::map<std::string, SceneDefinition> scenes_;
+    std::vector<std::string> buildOrder_;
 };
 
 }  // namespace engine

@@ -1,40 +1,31 @@
 #pragma once
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "ApplicationStateMachine/ApplicationState.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "UI/Buttons/UIButton.h"
 
 namespace app {
 
-// Leaves the current screen for `state`. Leaving a mini-game that a cartoon started also closes the cartoon
-// scene under it, without waiting for that unload.
+// Leaves the current screen for `state`; the only way out of the random mini-game loop. Leaving a mini-game
+// switches the loop off and also closes the cartoon scene under a game that a cartoon started, without
+// waiting for that unload. Every press marks the game as closed.
 class ChangeAppStateButton : public UIButton {
 public:
-    using ConstructInject = engine::Deps<AudioService, SimultaneousActionsDisabler, AppStateMachine>;
+    using ConstructInject =
+        engine::Deps<AudioService, SimultaneousActionsDisabler, AppStateMachine, MiniGameLoopActivity>;
     static constexpr const char* CartoonSceneName = "Cartoon";
 
     ApplicationState state = ApplicationState::MainMenu;
 
-    void Construct(AudioService& audioService, SimultaneousActionsDisabler& disabler, AppStateMachine& machine);
+    void Construct(AudioService& audioService, SimultaneousActionsDisabler& disabler, AppStateMachine& machine,
+                   MiniGameLoopActivity& miniGameLoopActivity);
 
 protected:
     engine::Task<> DoClickAction() override;
 
 private:
     AppStateMachine* applicationStateMachine_ = nullptr;
-};
-
-// Goes back to the state before the last change.
-class ReturnToPreviousAppStateButton : public UIButton {
-public:
-    using ConstructInject = engine::Deps<AudioService, SimultaneousActionsDisabler, AppStateMachine>;
-
-    void Construct(AudioService& audioService, SimultaneousActionsDisabler& disabler, AppStateMachine& machine);
-
-protected:
-    engine::Task<> DoClickAction() override;
-
-private:
-    AppStateMachine* applicationStateMachine_ = nullptr;
+    MiniGameLoopActivity* miniGameLoopActivity_ = nullptr;
 };
 
 }  // namespace app

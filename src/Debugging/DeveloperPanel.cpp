@@ -1,46 +1,43 @@
 #include "Debugging/DeveloperPanel.h"
 
-#include <string>
-#include <string_view>
-
 #include "Common/EnumNames.h"
 #include "Debugging/ChangeAppStateButton.h"
+#include "Debugging/DeveloperButtonFactory.h"
+#include "Debugging/DeveloperTestScene.h"
+#include "Debugging/LoadSceneButton.h"
+#include "Debugging/MiniGameDebugButtons.h"
 #include "Debugging/PlayMiniGameButton.h"
+#include "Debugging/ReturnToPreviousAppStateButton.h"
 #include "UI/Buttons/OpenViewButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Image.h"
-#include "engine/render/TextLabel.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
 namespace {
 
-constexpr float ButtonWidth = 2.2f;
-constexpr float ButtonHeight = 0.42f;
-constexpr float Left = -9.6f + ButtonWidth / 2 + 0.1f;
-constexpr float Top = 5.4f - ButtonHeight / 2 - 0.1f;
+constexpr float Left = -9.6f + DeveloperButtonFactory::Width / 2 + 0.1f;
+constexpr float Top = 5.4f - DeveloperButtonFactory::Height / 2 - 0.1f;
 
 template <typename TButton>
 TButton& AddButton(engine::GameObject& panel, int row, int column, std::string_view caption, engine::Color color) {
-    engine::GameObject& o = panel.CreateChild("Dev_" + std::string(caption));
-    o.GetTransform().SetLocalPosition({Left + column * (ButtonWidth + 0.1f), Top - row * (ButtonHeight + 0.08f), 0});
-    auto& background = o.AddComponent<engine::Image>();
-    background.SetSize({ButtonWidth, ButtonHeight});
-    background.SetColor(color);
-    auto& label = o.CreateChild("Caption").AddComponent<engine::TextLabel>(std::string(caption), 24);
-    label.SetSize({ButtonWidth, ButtonHeight});
-    label.SetColor(engine::Color::White());
-    auto& button = o.AddComponent<TButton>();
-    button.playAudio = false;
-    return button;
+    return DeveloperButtonFactory::Add<TButton>(panel, DeveloperPanel::CellPosition(row, column), caption, color);
 }
 
 }  // namespace
 
+engine::Vector3 DeveloperPanel::CellPosition(int row, int column) {
+    return {Left + column * (DeveloperButtonFactory::Width + 0.1f), Top - row * (DeveloperButtonFactory::Height + 0.08f),
+            0};
+}
+
 engine::GameObject& DeveloperPanel::Create(engine::DiContainer& project) {
+    auto& catalog = engine::SceneCatalog::Current();
+    if (!catalog.Find(DeveloperTestScene::Name)) DeveloperTestScene::Register(catalog);
+
     auto& scenes = engine::SceneManager::Current();
     engine::SceneManager::ConstructionScope scope(&project);
     engine::GameObject& panel = scenes.PersistentScene().CreateObject("DeveloperPanel");
@@ -55,15 +52,20 @@ engine::GameObject& DeveloperPanel::Create(engine::DiContainer& project) {
     auto& canvas = panel.AddComponent<engine::Canvas>();
     canvas.SetSortingLayer("Curtain");
     canvas.SetSortingOrder(100);
+    panel.AddComponent<MiniGameDebugButtons>();
 
     const engine::Color stateColor(0.25f, 0.45f, 0.75f, 0.85f);
     const engine::Color viewColor(0.75f, 0.4f, 0.2f, 0.85f);
+    const engine::Color testColor(0.45f, 0.3f, 0.6f, 0.85f);
     int row = 0;
     for (ApplicationState state : AllValues<ApplicationState>()) {
         if (state == ApplicationState::None) continue;
         AddButton<ChangeAppStateButton>(panel, row++, 0, ToString(state), stateColor).state = state;
     }
     AddButton<ReturnToPreviousAppStateButton>(panel, row++, 0, "Back", stateColor);
+    // The test scene replaces every scene without a state change; a state button leads back into the app.
+    AddButton<LoadSceneButton>(panel, ++row, 0, "Tests", testColor).sceneIndex =
+        LoadSceneButton::BuildIndexOf(DeveloperTestScene::Name);
     const ViewNames views[] = {ViewNames::Settings,     ViewNames::Language,       ViewNames::RateUs,
                                ViewNames::Loading,      ViewNames::InternetConnection, ViewNames::SelectActivity,
                                ViewNames::GiveFive,     ViewNames::CartoonPause,   ViewNames::Continue,

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -9,7 +11,8 @@
 namespace app {
 
 // One pointer-hand demonstration as plain steps, built in one go and handed to IHelpHand::PlaySequence.
-// Targets are weak: a step whose target is gone ends the sequence.
+// Targets are weak: a step whose target is gone ends the sequence. The hand draws on the sorting layer
+// named by OnLayer, or on the hints' own layer ("HelpHand") when none is named.
 struct HelpHandStep {
     enum class Kind { Show, MoveTo, Click, Wait, Hide, AttachTo };
     Kind kind = Kind::Show;
@@ -34,7 +37,14 @@ public:
         return Add(HelpHandStep::Kind::AttachTo, 0.0f, &target, offset, std::move(until));
     }
 
+    HelpHandSequence& OnLayer(std::string layer) {
+        layer_ = std::move(layer);
+        return *this;
+    }
+
     engine::Vector3 Start() const { return start_; }
+    // Empty for the hints' own layer.
+    const std::string& Layer() const { return layer_; }
     const std::vector<HelpHandStep>& Steps() const { return steps_; }
 
 private:
@@ -51,6 +61,7 @@ private:
     }
 
     engine::Vector3 start_;
+    std::string layer_;
     std::vector<HelpHandStep> steps_;
 };
 

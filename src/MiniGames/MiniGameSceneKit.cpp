@@ -4,9 +4,13 @@
 #include <filesystem>
 
 #include "Onboarding/Transition.h"
+#include "UI/Buttons/CloseMiniGameButton.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +42,36 @@ Transition& MiniGameSceneKit::AddCurtain(engine::Scene& scene) {
     auto& transition = object.AddComponent<Transition>();
     transition.graphic = &graphic;
     return transition;
+}
+
+CloseMiniGameButton& MiniGameSceneKit::AddCloseButton(engine::Scene& scene) {
+    // Under the camera, so it stays in its corner in a game whose camera moves.
+    auto* camera = scene.FindObjectOfType<engine::Camera>(true);
+    auto& canvas = scene.CreateObject("CloseCanvas", camera ? &camera->GetTransform() : nullptr);
+    canvas.AddComponent<engine::Canvas>().SetSortingLayer("UI");
+    auto& object = canvas.CreateChild("CloseMiniGameButton");
+    // The camera shows 19.2 by 10.8 units around its position.
+    object.GetTransform().SetLocalPosition({-8.75f, 4.55f, 0.0f});
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSize({1.1f, 1.1f});
+    try {
+        image.SetSprite(engine::Sprite::Load("MiniGames/CloseButton"));
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The close button has no picture: {}", e.what());
+    }
+    auto& button = object.AddComponent<CloseMiniGameButton>();
+    button.image = &image;
+    return button;
+}
+
+std::shared_ptr<const engine::AnimatorController> MiniGameSceneKit::LoadAnimator(const std::string& name) {
+    auto path = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / (name + ".json");
+    try {
+        return engine::AnimatorController::LoadFile(path);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The animator {} cannot be read: {}", path.string(), e.what());
+        return nullptr;
+    }
 }
 
 engine::SpriteRenderer& MiniGameSceneKit::AddSprite(engine::GameObject& object, const std::string& key,

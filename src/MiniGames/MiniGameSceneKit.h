@@ -1,15 +1,18 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class AnimatorController;
 class SpriteRenderer;
 }
 
 namespace app {
 
+class CloseMiniGameButton;
 class Transition;
 
 // The pieces every game scene has: its own camera (world units, 100 screen pixels each) and its curtain,
@@ -18,6 +21,11 @@ class MiniGameSceneKit {
 public:
     static void AddCamera(engine::Scene& scene);
     static Transition& AddCurtain(engine::Scene& scene);
+    // The two-tap close button in the top left corner, which no game plays in, on a canvas of its own
+    // ("CloseCanvas", the button's parent); it leaves the game through the game's life cycle.
+    static CloseMiniGameButton& AddCloseButton(engine::Scene& scene);
+    // The animator content/anims/<name>.json; none, with a warning, when it cannot be read.
+    static std::shared_ptr<const engine::AnimatorController> LoadAnimator(const std::string& name);
     // A sprite object; `key` is a content key. The picture is left out, with a warning, when it is missing.
     static engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& key, int sortingLayer,
                                              int order = 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MapScenario.h"
 #include "RecordedEvents.h"
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
@@ -27,39 +28,15 @@ using namespace app::testing;
 
 namespace {
 
-struct PickingScenario {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    std::unique_ptr<Application> application;
-    std::unique_ptr<engine::InputScript> input;
-
-    PickingScenario() {
-        fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-        // The drag follows the engine's touches through the scene's camera, as on the device.
-        ports.pointer = std::make_unique<EngineInputPointer>();
-        ports.cameras = std::make_unique<MainCameraProvider>();
-        application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
-        giveFive = std::make_unique<app::testing::GiveFiveWatch>(*application);
-        input = std::make_unique<engine::InputScript>(host);
-        EXPECT_TRUE(host.RunUntil([&] { return Machine().CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    }
-
-    AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
-    app::testing::GiveFiveWatch& GiveFive() { return *giveFive; }
-    std::unique_ptr<app::testing::GiveFiveWatch> giveFive;
+class PickingScenario : public MapScenario {
+protected:
+    GiveFiveWatch giveFive{application};
+    engine::InputScript input{host};
 
     bool ReportedDone(MiniGameNames game) const { return app::testing::ReportedDone(*fakes.events, ToString(game)); }
 
     static ItemsContainer* Container() {
         return engine::SceneManager::Current().FindObjectOfType<ItemsContainer>();
-    }
-
-    bool Play(MiniGameNames game) {
-        application->Resolve<MiniGameSelector>().Select(game);
-        Machine().ChangeState(ApplicationState::MiniGame).Forget();
-        std::string scene = std::string(ToString(game)) + "MiniGame";
-        return host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0);
     }
 
     // The next item a child can pick: on the scene, not picked, not blocked, not fading in.
@@ -78,18 +55,18 @@ struct PickingScenario {
         int dragged = 0;
         auto* bucket = engine::SceneManager::Current().FindObjectOfType<Bucket>();
         engine::Vector3 into = bucket->GetTransform().Position() - DragAndDropService::FingerOffset;
-        while (engine::SceneManager::Current().IsLoaded(scene) && GiveFive().shown.size() == rewardsBefore) {
+        while (engine::SceneManager::Current().IsLoaded(scene) && giveFive.shown.size() == rewardsBefore) {
             PickedItem* item = nullptr;
             bool found = host.RunUntil(
                 [&] {
                     item = NextPickable();
                     return item || !engine::SceneManager::Current().IsLoaded(scene) ||
-                           GiveFive().shown.size() != rewardsBefore;
+                           giveFive.shown.size() != rewardsBefore;
                 },
                 20.0);
             if (!found || !item) break;
             std::string name = item->Name();
-            input->DragObject(name, into);
+            input.DragObject(name, into);
             EXPECT_TRUE(item->IsClicked()) << name << " was not picked up by the drag";
             ++dragged;
         }
@@ -102,8 +79,7 @@ struct PickingScenario {
 // From the map, the raspberry game is played through its three stages by dragging every berry into the
 // bucket (the tutorial's berry counts in the first), and the carrot game by pulling every carrot: each
 // ends with the reward and the map comes back; both tutorials are remembered.
-TEST(Scenario, PickEveryItemInBothPickingGames) {
-    PickingScenario s;
+TEST_F(PickingScenario, PickEveryItemInBothPickingGames) {
     struct Case {
         MiniGameNames game;
         int fewest, most;
@@ -112,34 +88,28 @@ TEST(Scenario, PickEveryItemInBothPickingGames) {
     // is quicker; nine carrots beside the tutorial's.
     for (Case c : {Case{MiniGameNames::PickRaspberries, 29, 30}, Case{MiniGameNames::PickCarrots, 9, 9}}) {
         SCOPED_TRACE(std::string(ToString(c.game)));
-        std::string scene = std::string(ToString(c.game)) + "MiniGame";
-        size_t rewards = s.GiveFive().shown.size();
-        ASSERT_TRUE(s.Play(c.game));
-        int drags = s.PickEverything(scene, rewards);
+        std::string scene = SceneOf(c.game);
+        size_t rewards = giveFive.shown.size();
+        ASSERT_TRUE(StartGame(c.game));
+        int drags = PickEverything(scene, rewards);
         EXPECT_GE(drags, c.fewest);
         EXPECT_LE(drags, c.most);
-        ASSERT_TRUE(s.host.RunUntil([&] { return s.GiveFive().shown.size() == rewards + 1; }, 15.0));
-        EXPECT_EQ(s.GiveFive().shown.back(), c.game);
-        ASSERT_TRUE(s.host.RunUntil(
-            [&] {
-                app::testing::GiveFiveWatch::TapWhenReady();
-                return !engine::SceneManager::Current().IsLoaded(scene);
-            },
-            10.0));
-        EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
-        EXPECT_EQ(s.fakes.preferences->GetString(std::string(ToString(c.game)) + "_Learning_IsPlayed"), "true");
-        EXPECT_TRUE(s.ReportedDone(c.game));
+        ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == rewards + 1; }, 15.0));
+        EXPECT_EQ(giveFive.shown.back(), c.game);
+        ASSERT_TRUE(LeaveThroughTheReward(scene));
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+        EXPECT_EQ(fakes.preferences->GetString(std::string(ToString(c.game)) + "_Learning_IsPlayed"), "true");
+        EXPECT_TRUE(ReportedDone(c.game));
     }
 }
 
 // The onboarding's carrot game: three carrots are offered, the demonstrated one does not count, and after
 // the third pick the game hands back without the reward view and without storing the tutorial flag.
-TEST(Scenario, TheOnboardingCarrotGameEndsAfterThreeCarrotsWithoutTheReward) {
-    PickingScenario s;
-    auto& config = s.application->Resolve<PickCarrotsConfig>();
+TEST_F(PickingScenario, TheOnboardingCarrotGameEndsAfterThreeCarrotsWithoutTheReward) {
+    auto& config = application.Resolve<PickCarrotsConfig>();
     config.SetOnboarding();
-    ASSERT_TRUE(s.Play(MiniGameNames::PickCarrots));
-    s.host.RunFrames(2);
+    ASSERT_TRUE(StartGame(MiniGameNames::PickCarrots));
+    host.RunFrames(2);
     int shown = 0;
     for (auto* item : PickingScenario::Container()->Items()) {
         shown += item->GetGameObject().ActiveInHierarchy();
@@ -147,12 +117,12 @@ TEST(Scenario, TheOnboardingCarrotGameEndsAfterThreeCarrotsWithoutTheReward) {
     }
     EXPECT_EQ(shown, 3);
 
-    EXPECT_EQ(s.PickEverything("PickCarrotsMiniGame", 0), 3);
-    ASSERT_TRUE(s.host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("PickCarrotsMiniGame"); },
+    EXPECT_EQ(PickEverything("PickCarrotsMiniGame", 0), 3);
+    ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("PickCarrotsMiniGame"); },
                                 10.0));
     config.SetDefault();
-    EXPECT_TRUE(s.GiveFive().shown.empty());
-    EXPECT_EQ(s.Machine().CurrentState(), ApplicationState::MainMenu);
-    EXPECT_FALSE(s.fakes.preferences->HasKey("PickCarrots_Learning_IsPlayed"));
-    EXPECT_TRUE(s.ReportedDone(MiniGameNames::PickCarrots));
+    EXPECT_TRUE(giveFive.shown.empty());
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+    EXPECT_FALSE(fakes.preferences->HasKey("PickCarrots_Learning_IsPlayed"));
+    EXPECT_TRUE(ReportedDone(MiniGameNames::PickCarrots));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "MapScenario.h"
 #include "RecordedEvents.h"
 #include "Application/Application.h"
 #include "GiveFiveWatch.h"
@@ -18,6 +19,7 @@
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
+#include "engine/anim/Animator.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -36,28 +38,22 @@ namespace {
 
 // From the map, the pollination game is played to its reward by tapping the flowers glade by glade once
 // the tutorial has shown the first one (each flower twice, the second tap while it opens): the camera
-// follows the bee to each glade and the closing voice plays before the reward.
-TEST(Scenario, PollinateEveryGladeByTapping) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+// follows the bee to each glade, the bee plays its pollinate animation once per flower, and the closing voice
+// plays before the reward.
+TEST_F(MapScenario, PollinateEveryGladeByTapping) {
     GiveFiveWatch giveFive(application);
     engine::InputScript input(host);
     auto& scenes = engine::SceneManager::Current();
 
-    application.Resolve<MiniGameSelector>().Select(MiniGameNames::PollinationOfFlowers);
-    machine.ChangeState(ApplicationState::MiniGame).Forget();
-    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("PollinationOfFlowersMiniGame"); }, 5.0));
+    ASSERT_TRUE(StartGame(MiniGameNames::PollinationOfFlowers));
     auto* meadow = scenes.FindObjectOfType<Meadow>();
     auto* bee = scenes.FindObjectOfType<Bee>();
     auto* learning = scenes.FindObjectOfType<PollinationOfFlowersLearning>();
     ASSERT_TRUE(meadow && bee && learning);
+    ASSERT_TRUE(bee->animator && bee->animator->HasController());
+    int pollinations = 0;
+    auto sub = bee->animator->OnStateEntered.Subscribe(
+        [&](const std::string& state) { pollinations += state == "Pollinate"; });
     ASSERT_TRUE(host.RunUntil([&] { return learning->usualFlower->GetGameObject().ActiveSelf(); }, 20.0))
         << "the tutorial switches the first playable flower on";
     EXPECT_TRUE(learning->learningFlower->IsPollinated());
@@ -77,13 +73,13 @@ TEST(Scenario, PollinateEveryGladeByTapping) {
     }
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::PollinationOfFlowers);
-    for (auto* glade : meadow->glades) EXPECT_TRUE(glade->IsCompleted());
-    ASSERT_TRUE(host.RunUntil(
-        [&] {
-            GiveFiveWatch::TapWhenReady();
-            return !scenes.IsLoaded("PollinationOfFlowersMiniGame");
-        },
-        10.0));
+    size_t flowers = 0;
+    for (auto* glade : meadow->glades) {
+        EXPECT_TRUE(glade->IsCompleted());
+        flowers += glade->flowers.size();
+    }
+    EXPECT_EQ(pollinations, static_cast<int>(flowers));
+    ASSERT_TRUE(LeaveThroughTheReward("PollinationOfFlowersMiniGame"));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "PollinationOfFlowers"));
 }

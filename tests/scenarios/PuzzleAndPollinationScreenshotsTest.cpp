@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "MapScenario.h"
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
@@ -18,21 +19,12 @@ using namespace app::testing;
 
 // Each of the puzzle and pollination scenes as the child first sees it, drawn by the software back end
 // into scene-<Scene>.png in the build folder.
-TEST(Scenario, PuzzleAndPollinationScenesAtTheirStart) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, PuzzleAndPollinationScenesAtTheirStart) {
 
     for (MiniGameNames game : {MiniGameNames::Puzzle, MiniGameNames::Puzzle2, MiniGameNames::PollinationOfFlowers}) {
-        std::string scene = std::string(ToString(game)) + "MiniGame";
+        std::string scene = SceneOf(game);
         SCOPED_TRACE(scene);
-        application.Resolve<MiniGameSelector>().Select(game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        ASSERT_TRUE(StartGame(game));
         auto backend = engine::RenderBackend::CreateSoftware(960, 540);
         engine::RenderSystem& render = engine::RenderSystem::Current();
         render.SetBackend(backend.get());

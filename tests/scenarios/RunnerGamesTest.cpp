@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MapScenario.h"
 #include "Application/Application.h"
 #include "GiveFiveWatch.h"
 #include "RecordedEvents.h"
@@ -15,6 +16,7 @@
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "UI/Buttons/CloseMiniGameButton.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
@@ -69,26 +71,15 @@ private:
 // From the map, both runner games are played through their three stages by jumping every obstacle on
 // time: no crash, day, night and day again, the tutorial once (it jumps by itself), the reward for each
 // game and back to the map.
-TEST(Scenario, JumpThroughBothRunnerGames) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, JumpThroughBothRunnerGames) {
     GiveFiveWatch giveFive(application);
     JumpingPlayer player(host);
 
     size_t rewards = 0;
     for (MiniGameNames game : {MiniGameNames::RaspberryTreasure, MiniGameNames::RaspberryTreasure2}) {
         SCOPED_TRACE(std::string(ToString(game)));
-        std::string scene = std::string(ToString(game)) + "MiniGame";
-        application.Resolve<MiniGameSelector>().Select(game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        std::string scene = SceneOf(game);
+        ASSERT_TRUE(StartGame(game));
         auto& scenes = engine::SceneManager::Current();
         auto* runner = scenes.FindObjectOfType<Runner>();
         auto* bar = scenes.FindObjectOfType<GiftsProgressBar>();
@@ -102,18 +93,16 @@ TEST(Scenario, JumpThroughBothRunnerGames) {
         ASSERT_TRUE(player.PlayUntil([&] { return giveFive.shown.size() > rewards; }, 600.0));
         ++rewards;
         EXPECT_EQ(giveFive.shown.back(), game);
+        auto* close = scenes.FindObjectOfType<CloseMiniGameButton>(true);
+        ASSERT_TRUE(close);
+        EXPECT_FALSE(close->GetGameObject().ActiveInHierarchy()) << "the close button goes once the game is won";
         EXPECT_EQ(crashes, 0);
         EXPECT_TRUE(sawNight) << "stage 2 is played at night";
         EXPECT_FALSE(background->IsNight()) << "and stage 3 by day";
 
         crash.Reset();
         filled.Reset();
-        ASSERT_TRUE(host.RunUntil(
-            [&] {
-                GiveFiveWatch::TapWhenReady();
-                return !engine::SceneManager::Current().IsLoaded(scene);
-            },
-            10.0));
+        ASSERT_TRUE(LeaveThroughTheReward(scene));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString("RaspberryTreasure_Learning_IsPlayed"), "true");
         EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));

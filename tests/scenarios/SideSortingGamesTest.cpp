@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MapScenario.h"
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "MiniGames/SelectSide/ObjectForPlacement.h"
@@ -90,27 +91,15 @@ private:
 // From the map, both side-sorting games are played to their end by dragging each object to its side: one
 // wrong drop is sent back with a haptic tap, the tutorial runs once and is remembered, the reward is shown
 // for each game and the map comes back.
-TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    // The drag follows the engine's touches through the scene's camera, as on the device.
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, SortBothSideSortingGamesThroughTheTouchInput) {
     app::testing::GiveFiveWatch giveFive(application);
     SortingPlayer player(host, application);
 
     for (MiniGameNames game : {MiniGameNames::WhoLivesWhere, MiniGameNames::WhatGrowsWhere}) {
         SCOPED_TRACE(std::string(ToString(game)));
-        std::string scene = std::string(ToString(game)) + "MiniGame";
+        std::string scene = SceneOf(game);
         fakes.haptics->calls.clear();
-        application.Resolve<MiniGameSelector>().Select(game);
-        machine.ChangeState(ApplicationState::MiniGame).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
+        ASSERT_TRUE(StartGame(game));
 
         EXPECT_EQ(player.Sort(9, true), 9);
         EXPECT_EQ(fakes.haptics->calls, std::vector<std::string>{"Medium"});
@@ -118,12 +107,7 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
         EXPECT_EQ(giveFive.shown.back(), game);
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MiniGame) << "the reward is still showing";
 
-        ASSERT_TRUE(host.RunUntil(
-            [&] {
-                app::testing::GiveFiveWatch::TapWhenReady();
-                return !engine::SceneManager::Current().IsLoaded(scene);
-            },
-            10.0));
+        ASSERT_TRUE(LeaveThroughTheReward(scene));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString(scene.substr(0, scene.size() - 8) + "_Learning_IsPlayed"), "true");
         EXPECT_TRUE(HasEvent(*fakes.events, "interactive_game_action", "state", "done", ToString(game)));
@@ -134,16 +118,7 @@ TEST(Scenario, SortBothSideSortingGamesThroughTheTouchInput) {
 
 // Started from the map, a side-sorting game is the first of the random loop: once it is won the curtain
 // closes over it, and the loop's next game, another one, opens its own curtain.
-TEST(Scenario, ASideSortingGameLeadsIntoTheRandomLoop) {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    Application application(host.GetRuntime(), std::move(ports));
-    auto& machine = application.Resolve<AppStateMachine>();
-    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+TEST_F(MapScenario, ASideSortingGameLeadsIntoTheRandomLoop) {
     auto& scenes = engine::SceneManager::Current();
     SortingPlayer player(host, application);
 

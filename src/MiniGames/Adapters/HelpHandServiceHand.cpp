@@ -13,7 +13,9 @@ engine::Transform& HelpHandServiceHand::Origin() {
 }
 
 engine::Task<> HelpHandServiceHand::PlaySequence(HelpHandSequence sequence, engine::CancellationToken token) {
-    HelpHandSequenceBuilder& builder = helpHandService_.Create(Origin(), sequence.Start());
+    HelpHandSequenceBuilder& builder = sequence.Layer().empty()
+                                           ? helpHandService_.Create(Origin(), sequence.Start())
+                                           : helpHandService_.Create(Origin(), sequence.Start(), sequence.Layer());
     for (const HelpHandStep& step : sequence.Steps()) {
         using Kind = HelpHandStep::Kind;
         engine::GameObject* target = step.target.Get();

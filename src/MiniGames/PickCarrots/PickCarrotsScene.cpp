@@ -109,6 +109,7 @@ void PickCarrotsScene::Build(engine::Scene& scene) {
     auto& disabler = scene.CreateObject("OnboardingUIDisabler").AddComponent<OnboardingUIDisabler>();
     disabler.disablingObjects = {&hintObject};
 
+    MiniGameSceneKit::AddCloseButton(scene);
     MiniGameSceneKit::AddCurtain(scene);
 }
 

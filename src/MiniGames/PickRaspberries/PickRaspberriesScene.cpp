@@ -98,6 +98,7 @@ void PickRaspberriesScene::Build(engine::Scene& scene) {
     auto& hint = scene.CreateObject("IdleHint").AddComponent<HelpHandRaspberries>();
     hint.handAnchor = &PickingSceneParts::Anchor(scene, "HandAnchor", {0.0f, -2.0f, 0.0f});
 
+    MiniGameSceneKit::AddCloseButton(scene);
     MiniGameSceneKit::AddCurtain(scene);
 }
 

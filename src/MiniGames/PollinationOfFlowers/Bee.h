@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "MiniGames/TriggerAnimator.h"
 #include "Services/Audio/AudioService.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
@@ -28,7 +28,7 @@ public:
     engine::Vector3 offsetAboveFlower{0.0f, 0.9f, 0.0f};
     float speed = 4.0f;
     float flipDuration = 0.3f;
-    TriggerAnimator* animator = nullptr;
+    engine::Animator* animator = nullptr;
     std::string pollinateAnimation = "Pollinate";
     std::string idleAnimation = "Idle";
     float delayBeforeFlowerOpen = 0.2f;
@@ -51,7 +51,7 @@ protected:
 
 private:
     void Trigger(const std::string& name) {
-        if (animator) animator->SetTrigger(name);
+        if (animator && animator->HasController()) animator->SetTrigger(name);
     }
     void StopGladeFlight();
 

@@ -1,5 +1,7 @@
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
 
+#include <exception>
+#include <filesystem>
 #include <string>
 
 #include "MiniGames/Blur.h"
@@ -11,9 +13,11 @@
 #include "MiniGames/PollinationOfFlowers/Meadow.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersInstaller.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersLearning.h"
-#include "MiniGames/TriggerAnimator.h"
 #include "Onboarding/Transition.h"
 #include "Services/HelpHand/Minigames/HelpHandPollination.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
@@ -28,6 +32,36 @@ const std::string Art = "MiniGames/PollinationOfFlowers/";
 const char* const Colours[3] = {"Red", "Yellow", "Violet"};
 // Flower places on a glade, left to right.
 constexpr engine::Vector3 FlowerPlaces[3] = {{-3.8f, -2.2f, 0.0f}, {0.4f, -1.2f, 0.0f}, {4.6f, -2.6f, 0.0f}};
+
+// The bee's pictures: the wings join the body at their pictures' centres and flap about them.
+struct BeePiece {
+    const char* name;
+    engine::Vector3 at;
+    int order;
+};
+constexpr BeePiece BeePieces[4] = {{"WingBack", {-0.14f, 0.12f, 0.0f}, 4},
+                                   {"Body", {0.0f, 0.0f, 0.0f}, 5},
+                                   {"WingFront", {0.04f, 0.14f, 0.0f}, 6},
+                                   {"Pollen", {0.0f, -0.6f, 0.0f}, 7}};
+
+// The bee's pictures under one object whose animator plays the bee's states; without its animator file the
+// bee still flies, just without the motion.
+engine::Animator& AddBeeGraphic(engine::GameObject& bee) {
+    auto& graphic = bee.CreateChild("BeeSprite");
+    for (const BeePiece& piece : BeePieces) {
+        auto& o = graphic.CreateChild(piece.name);
+        o.GetTransform().SetLocalPosition(piece.at);
+        MiniGameSceneKit::AddSprite(o, Art + "Bee" + piece.name, engine::SortingLayers::MiniGame, piece.order);
+    }
+    auto& animator = graphic.AddComponent<engine::Animator>();
+    std::filesystem::path file = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / "bee.json";
+    try {
+        animator.SetController(engine::AnimatorController::LoadFile(file));
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The bee's animator {} cannot be used: {}", file.string(), e.what());
+    }
+    return animator;
+}
 
 engine::GameObject& Anchor(engine::GameObject& parent, const char* name, engine::Vector3 at) {
     auto& o = parent.CreateChild(name);
@@ -79,9 +113,7 @@ void PollinationOfFlowersScene::Build(engine::Scene& scene) {
     beeObject.GetTransform().SetPosition({-6.5f, 2.6f, -0.5f});
     auto& bee = beeObject.AddComponent<Bee>();
     bee.startAnchor = &hive;
-    auto& beeSprite = beeObject.CreateChild("BeeSprite");
-    MiniGameSceneKit::AddSprite(beeSprite, Art + "Bee", engine::SortingLayers::MiniGame, 5);
-    bee.animator = &beeSprite.AddComponent<TriggerAnimator>();
+    bee.animator = &AddBeeGraphic(beeObject);
 
     auto& mover = scene.CreateObject("CameraMover").AddComponent<CameraMover>();
     mover.camera = &camera;
@@ -108,6 +140,7 @@ void PollinationOfFlowersScene::Build(engine::Scene& scene) {
     auto& hint = scene.CreateObject("IdleHint").AddComponent<HelpHandPollination>();
     hint.handAnchor = &Anchor(camera, "HandAnchor", {0.0f, -4.6f, 0.0f});
 
+    MiniGameSceneKit::AddCloseButton(scene);
     auto& transition = MiniGameSceneKit::AddCurtain(scene);
     transition.GetTransform().SetParent(&camera.GetTransform(), true);
 }

@@ -10,6 +10,13 @@
 #include "engine/tasks/WhenAll.h"
 
 namespace app {
+namespace {
+
+void PlayOnce(engine::SkeletonAnimation* graphic, const std::string& animation) {
+    if (graphic && graphic->HasData()) graphic->SetAnimation(0, animation, false);
+}
+
+}  // namespace
 
 void Puzzle::InitializeCharacters(const std::vector<Characters>& selectedCharacters) {
     for (auto* line : lines) line->InitializeCharacters(selectedCharacters);
@@ -145,14 +152,14 @@ void Puzzle::PlayFinal() {
     for (auto* line : lines) {
         if (auto* part = line->CurrentPart()) part->PlayFinalAnimation();
     }
-    if (frame) frame->SetTrigger(framePlay);
-    if (confetti) confetti->SetTrigger(framePlay);
+    PlayOnce(frame, framePlay);
+    PlayOnce(confetti, framePlay);
     if (haptics_) haptics_->Play(engine::HapticPreset::Success);
 }
 
 void Puzzle::PlayIdle() {
-    if (frame) frame->SetTrigger(frameIdle);
-    if (confetti) confetti->SetTrigger(frameIdle);
+    PlayOnce(frame, frameIdle);
+    PlayOnce(confetti, frameIdle);
     for (auto* line : lines) {
         if (auto* part = line->CurrentPart()) part->PlayIdleAnimation();
     }

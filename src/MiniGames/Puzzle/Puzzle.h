@@ -5,7 +5,7 @@
 
 #include "MiniGames/Puzzle/Characters.h"
 #include "MiniGames/Puzzle/PuzzleLine.h"
-#include "MiniGames/TriggerAnimator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/haptics/IHaptics.h"
@@ -24,8 +24,8 @@ public:
 
     std::vector<PuzzleLine*> lines;
     std::vector<engine::GameObject*> swipeColliders;
-    TriggerAnimator* frame = nullptr;
-    TriggerAnimator* confetti = nullptr;
+    engine::SkeletonAnimation* frame = nullptr;
+    engine::SkeletonAnimation* confetti = nullptr;
     float moveDuration = 0.45f;
     float distanceBetweenParts = 6.6f;
     std::string framePlay = "Animation";

@@ -6,9 +6,9 @@
 namespace app {
 namespace {
 
-engine::Tween FadeTo(engine::SpriteRenderer& renderer, engine::GameObject& owner, float alpha, float duration) {
-    auto* r = &renderer;
-    auto tween = engine::Tween::ToAlpha([r] { return r->GetColor(); }, [r](engine::Color c) { r->SetColor(c); },
+engine::Tween FadeTo(engine::SkeletonAnimation& graphic, engine::GameObject& owner, float alpha, float duration) {
+    auto* g = &graphic;
+    auto tween = engine::Tween::ToAlpha([g] { return g->GetColor(); }, [g](engine::Color c) { g->SetColor(c); },
                                         alpha, duration);
     tween.SetLink(owner);
     return tween;
@@ -16,27 +16,37 @@ engine::Tween FadeTo(engine::SpriteRenderer& renderer, engine::GameObject& owner
 
 }  // namespace
 
+engine::SkeletonAnimation* PuzzlePart::Graphic() {
+    if (!lookedUp_) {
+        skeletonGraphic_ = GetGameObject().GetComponent<engine::SkeletonAnimation>();
+        lookedUp_ = true;
+    }
+    return skeletonGraphic_;
+}
+
 void PuzzlePart::Play(const std::string& name) {
-    lastAnimation_ = name;
-    if (animator) animator->SetTrigger(name);
+    auto* graphic = Graphic();
+    if (graphic && graphic->HasData()) graphic->SetAnimation(0, name, false);
 }
 
 void PuzzlePart::FadeIn() {
     engine::Tween::KillTweensOf(GetGameObject());
     GetGameObject().SetActive(true);
-    if (!picture) return;
-    picture->SetAlpha(0.0f);
-    FadeTo(*picture, GetGameObject(), 1.0f, FadeDuration);
+    auto* graphic = Graphic();
+    if (!graphic) return;
+    graphic->SetAlpha(0.0f);
+    FadeTo(*graphic, GetGameObject(), 1.0f, FadeDuration);
 }
 
 void PuzzlePart::FadeOut() {
     engine::Tween::KillTweensOf(GetGameObject());
-    if (!picture) {
+    auto* graphic = Graphic();
+    if (!graphic) {
         GetGameObject().SetActive(false);
         return;
     }
     auto* self = &GetGameObject();
-    FadeTo(*picture, GetGameObject(), 0.0f, FadeDuration).OnComplete([self] { self->SetActive(false); });
+    FadeTo(*graphic, GetGameObject(), 0.0f, FadeDuration).OnComplete([self] { self->SetActive(false); });
 }
 
 }  // namespace app

@@ -2,21 +2,21 @@
 #include <string>
 
 #include "MiniGames/Puzzle/Characters.h"
-#include "MiniGames/TriggerAnimator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Component.h"
 
 namespace app {
 
-// One picture piece of one character in a puzzle line. Its animations are named triggers of `animator`
-// (both may be absent); the fades act on `picture` and die with the part. A fade cuts short the one before,
-// so a part faded out and in again stays shown.
+// One picture piece of one character in a puzzle line, shown by the rig on its own object (looked up once,
+// on first use; a part without one just keeps its place in the line). Its animations play once on track
+// 0; the fades act on the rig's colour and die with the part. A fade cuts short the one before, so a part
+// faded out and in again stays shown.
 class PuzzlePart : public engine::Component {
 public:
-    engine::SpriteRenderer* picture = nullptr;
-    TriggerAnimator* animator = nullptr;
-    std::string animationPlay = "Assembled";
-    std::string animationIdle = "Disassembled";
+    static constexpr const char* DefaultPlay = "Assembled";
+    static constexpr const char* DefaultIdle = "Disassembled";
+    std::string animationPlay = DefaultPlay;
+    std::string animationIdle = DefaultIdle;
     static constexpr float FadeDuration = 1.0f;
 
     Characters character = Characters::Undefine;
@@ -27,7 +27,6 @@ public:
 
     void PlayFinalAnimation() { Play(animationPlay); }
     void PlayIdleAnimation() { Play(animationIdle); }
-    const std::string& LastAnimation() const { return lastAnimation_; }
 
     void FadeIn();
     void FadeOut();
@@ -36,10 +35,13 @@ public:
     int Slot() const { return slot_; }
     void SetSlot(int slot) { slot_ = slot; }
 
+    engine::SkeletonAnimation* Graphic();
+
 private:
     void Play(const std::string& name);
 
-    std::string lastAnimation_;
+    engine::SkeletonAnimation* skeletonGraphic_ = nullptr;
+    bool lookedUp_ = false;
     int slot_ = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "MiniGames/Puzzle/PuzzleScene.h"
 
+#include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "MiniGames/Blur.h"
 #include "MiniGames/MiniGameSceneKit.h"
@@ -13,10 +17,12 @@
 #include "MiniGames/Puzzle/PuzzleLine.h"
 #include "MiniGames/Puzzle/PuzzlePart.h"
 #include "MiniGames/Puzzle/PuzzleSceneContent.h"
-#include "MiniGames/TriggerAnimator.h"
 #include "Services/HelpHand/Minigames/HelpHandPuzzle.h"
 #include "UI/Buttons/UIButton.h"
 #include "UI/Drag/HorizontalSwipeHandler.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,8 +33,33 @@ namespace app {
 namespace {
 
 const std::string Art = "MiniGames/Puzzle/";
-// The three picture pieces of every character, top to bottom.
+// The three picture pieces of every character, top to bottom, and the rig of each (one skin per character).
 const char* const PieceNames[3] = {"Head", "Body", "Legs"};
+const char* const PieceRigs[3] = {"puzzle_head", "puzzle_body", "puzzle_legs"};
+
+using Rig = std::shared_ptr<const engine::SkeletonData>;
+
+// A rig of the built content that has the animations the game plays; null, with a warning, when it cannot be
+// read or lacks one, so the game still plays without the motion.
+Rig LoadRig(const std::string& name, const std::vector<std::string>& animations) {
+    std::filesystem::path file = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / (name + ".json");
+    try {
+        Rig rig = engine::SkeletonData::LoadFile(file);
+        rig->RequireAnimations(animations);
+        return rig;
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The puzzle rig {} cannot be used: {}", file.string(), e.what());
+        return nullptr;
+    }
+}
+
+engine::SkeletonAnimation& AddGraphic(engine::GameObject& object, const Rig& rig, const char* layer, int order = 0) {
+    auto& graphic = object.AddComponent<engine::SkeletonAnimation>();
+    if (rig) graphic.SetSkeletonData(rig);
+    graphic.SetSortingLayer(layer);
+    graphic.SetSortingOrder(order);
+    return graphic;
+}
 
 engine::GameObject& Anchor(engine::Scene& scene, const char* name, engine::Vector3 at) {
     auto& o = scene.CreateObject(name);
@@ -83,25 +114,23 @@ void PuzzleScene::Build(engine::Scene& scene, MiniGameNames game) {
     auto& board = boardObject.AddComponent<Puzzle>();
     auto& frameObject = boardObject.CreateChild("Frame");
     frameObject.GetTransform().SetLocalPosition({0.0f, -0.2f, 0.5f});
-    MiniGameSceneKit::AddSprite(frameObject, Art + "Frame", engine::SortingLayers::Default);
-    board.frame = &frameObject.AddComponent<TriggerAnimator>();
+    std::vector<std::string> boardAnimations{board.framePlay, board.frameIdle};
+    board.frame = &AddGraphic(frameObject, LoadRig("puzzle_frame", boardAnimations), "Default");
     auto& confettiObject = boardObject.CreateChild("Confetti");
     confettiObject.GetTransform().SetLocalPosition({0.0f, 0.8f, -0.8f});
-    MiniGameSceneKit::AddSprite(confettiObject, Art + "Confetti", engine::SortingLayers::UI, 1);
-    board.confetti = &confettiObject.AddComponent<TriggerAnimator>();
+    board.confetti = &AddGraphic(confettiObject, LoadRig("puzzle_confetti", boardAnimations), "UI", 1);
 
     for (int i = 0; i < 3; ++i) {
         auto& lineObject = boardObject.CreateChild(ObjectName("Line", i));
         lineObject.GetTransform().SetLocalPosition({0.0f, LineY[i], 0.0f});
         auto& line = lineObject.AddComponent<PuzzleLine>();
+        Rig rig = LoadRig(PieceRigs[i], {PuzzlePart::DefaultPlay, PuzzlePart::DefaultIdle});
         for (Characters c : all) {
             auto& partObject = lineObject.CreateChild(std::string(ToString(c)) + PieceNames[i]);
+            auto& graphic = AddGraphic(partObject, rig, "MiniGame");
+            if (rig) graphic.SetSkin(ToString(c));
             auto& part = partObject.AddComponent<PuzzlePart>();
             part.character = c;
-            auto& picture = partObject.CreateChild("Picture");
-            part.picture = &MiniGameSceneKit::AddSprite(picture, Art + std::string(ToString(c)) + PieceNames[i],
-                                                        engine::SortingLayers::MiniGame);
-            part.animator = &picture.AddComponent<TriggerAnimator>();
             partObject.SetActive(false);
             line.parts.push_back(&part);
         }
@@ -144,6 +173,7 @@ void PuzzleScene::Build(engine::Scene& scene, MiniGameNames game) {
     hint.handAnchor = &Anchor(scene, "HandAnchor", {4.0f, -4.4f, 0.0f});
     hint.target = board.lines[0]->nextButton;
 
+    MiniGameSceneKit::AddCloseButton(scene);
     MiniGameSceneKit::AddCurtain(scene);
 }
 

@@ -11,6 +11,7 @@ engine::SceneDefinition RaspberryTreasure2Scene::Definition() {
         RunnerSceneData data;
         data.game = MiniGameNames::RaspberryTreasure2;
         data.character = "Beaver";
+        data.tailRoot = {-0.25f, -0.45f, 0.0f};
         data.obstacles[0] = "Log";
         data.obstacles[1] = "Rock";
         RunnerScene::Build(scene, data);

@@ -11,6 +11,7 @@ engine::SceneDefinition RaspberryTreasureScene::Definition() {
         RunnerSceneData data;
         data.game = MiniGameNames::RaspberryTreasure;
         data.character = "Squirrel";
+        data.tailRoot = {-0.30f, -0.30f, 0.0f};
         data.obstacles[0] = "Stump";
         data.obstacles[1] = "Rock";
         RunnerScene::Build(scene, data);

@@ -11,6 +11,7 @@
 #include "MiniGames/RaspberryTreasure/RunnerJumpState.h"
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
 #include "Services/Audio/BackgroundMusic.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -22,6 +23,14 @@
 #include "engine/tween/TransformTweens.h"
 
 namespace app {
+
+Runner::Runner() {
+    BindAnimationEvent("Crush", [this] { Crush(); });
+    BindAnimationEvent("Apper", [this] { Apper(); });
+    BindAnimationEvent("Jump", [this] { Jump(); });
+    BindAnimationEvent("landing", [this] { landing(); });
+    BindAnimationEvent("move_booster", [this] { move_booster(); });
+}
 
 void Runner::Awake() {
     auto crash = [this](bool isFront) { CrashHandler(isFront).Forget(); };
@@ -146,15 +155,7 @@ void Runner::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Runner::PlayAnimation(const std::string& name) {
-    if (animator) animator->SetTrigger(name);
-    // The clips' own events, at the moment each clip starts.
-    if (name == jump1Anim || name == jump2Anim || name == jump3Anim) {
-        Jump();
-    } else if (name == crashFrontAnim || name == crashUpAnim) {
-        Crush();
-    } else if (name == moveBoosterAnim) {
-        move_booster();
-    }
+    if (animator && animator->HasController()) animator->SetTrigger(name);
 }
 
 void Runner::Feedback(engine::HapticPreset preset, const char* sound, float volume) {

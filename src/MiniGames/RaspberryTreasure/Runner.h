@@ -5,14 +5,18 @@
 #include "MiniGames/ISoundPlayer.h"
 #include "MiniGames/MiniGameNames.h"
 #include "MiniGames/RaspberryTreasure/RunnerBlockReason.h"
-#include "MiniGames/TriggerAnimator.h"
 #include "Services/ActivitySelecting/IRandomGenerator.h"
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Event.h"
 #include "engine/di/Deps.h"
 #include "engine/haptics/IHaptics.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace app {
 
@@ -32,8 +36,9 @@ class RunnerMoveState;
 // state; not on the canvas's untagged elements), crashes into obstacles (the world stops for the crash and
 // a recovery, then goes on), collects gifts and, caught during a jump, the rocket that boosts the world for
 // 8 s after 1 s. While blocked, for any reason, taps and touches have no effect. Its ride sound loops from
-// Setup until the runner goes.
-class Runner : public engine::Component, public engine::ITriggerHandler {
+// Setup until the runner goes. Its animator, on the same object, plays the character and calls the
+// feedback methods (Crush, Jump, landing, move_booster) from its clips.
+class Runner : public engine::Component, public engine::ITriggerHandler, public engine::AnimationEventReceiver {
 public:
     using ConstructInject = engine::Deps<ISoundPlayer, engine::IHaptics, IRandomGenerator>;
     static constexpr float GroundY = -0.331f;
@@ -42,7 +47,7 @@ public:
     engine::GameObject* closeMiniGameButton = nullptr;
     BackgroundMusic* backgroundMusic = nullptr;
     BackgroundMusic* rideSound = nullptr;
-    TriggerAnimator* animator = nullptr;
+    engine::Animator* animator = nullptr;
     RunnerCrashState* crashState = nullptr;
     RunnerMoveState* moveState = nullptr;
     RunnerJumpState* jumpState = nullptr;
@@ -54,6 +59,8 @@ public:
     std::string move1Anim = "Start1", move2Anim = "Start2";
     std::string moveBoosterAnim = "Booster";
     std::string moveStartAnim = "Move";
+
+    Runner();
 
     void Construct(ISoundPlayer& audioService, engine::IHaptics& haptics, IRandomGenerator& random) {
         audioService_ = &audioService;

@@ -34,7 +34,6 @@ engine::Task<> RunnerJumpState::Play() {
     auto down = engine::LocalMoveTo(body, {-3.5f, Runner::GroundY, 0.0f}, part);
     down.SetEase(engine::Ease::InOutCubic);
     co_await down.Await(token);
-    runner->landing();
 }
 
 void RunnerJumpState::OnCollision(engine::Collider2D& other) {

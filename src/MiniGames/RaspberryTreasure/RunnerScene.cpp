@@ -20,6 +20,7 @@
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureLearning.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureRocketEventsHandler.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureTags.h"
+#include "MiniGames/RaspberryTreasure/RandomEnabler.h"
 #include "MiniGames/RaspberryTreasure/RocketBooster.h"
 #include "MiniGames/RaspberryTreasure/Runner.h"
 #include "MiniGames/RaspberryTreasure/RunnerBoostState.h"
@@ -27,12 +28,16 @@
 #include "MiniGames/RaspberryTreasure/RunnerInvulnerableState.h"
 #include "MiniGames/RaspberryTreasure/RunnerJumpState.h"
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
+#include "MiniGames/RaspberryTreasure/RunnerRig.h"
+#include "MiniGames/TriggerAnimator.h"
 #include "Services/Audio/BackgroundMusic.h"
 #include "Services/HelpHand/Minigames/HelpHandRunner.h"
+#include "UI/Buttons/CloseMiniGameButton.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -49,39 +54,62 @@ engine::GameObject& At(engine::GameObject& object, engine::Vector3 p) {
 }
 
 BackgroundElement& DayNight(engine::GameObject& parent, const std::string& name, engine::Vector3 at, int layer,
-                            int order, bool needFadeFirst) {
+                            int order, bool needFadeFirst, float swayRoot = 0.0f) {
     auto& object = At(parent.CreateChild(name), at);
     auto& element = object.AddComponent<BackgroundElement>();
-    element.daySprite = &MiniGameSceneKit::AddSprite(At(object.CreateChild("Day"), {}), Art + name, layer, order);
+    // An animated piece turns about its foot: its pictures hang from a pivot there.
+    auto& pictures = swayRoot == 0.0f ? object : At(object.CreateChild("Sway"), {0.0f, -swayRoot, 0.0f});
+    engine::Vector3 up{0.0f, swayRoot, 0.0f};
+    element.daySprite = &MiniGameSceneKit::AddSprite(At(pictures.CreateChild("Day"), up), Art + name, layer, order);
     element.nightSprite =
-        &MiniGameSceneKit::AddSprite(At(object.CreateChild("Night"), {}), Art + name + "Night", layer, order + 1);
+        &MiniGameSceneKit::AddSprite(At(pictures.CreateChild("Night"), up), Art + name + "Night", layer, order + 1);
     element.nightSprite->SetAlpha(0.0f);
     element.needFadeFirst = needFadeFirst;
     return element;
 }
 
-// One line: a block of `count` pieces `width` apart, and its copy made at Setup.
+// Decorations in front of a block's pieces, each shown or not at random when the block is made.
+void Decorations(engine::GameObject& block, BackgroundLineContent& content, float left, float width, int count,
+                 float y, int order) {
+    static const char* const kinds[] = {"Flowers", "Mushrooms"};
+    for (int i = 0; i < count; ++i) {
+        float x = left + width * static_cast<float>(i) + (i % 2 == 0 ? -1.3f : 1.1f);
+        auto& spot = At(block.CreateChild("DecorationSpot" + std::to_string(i)), {x, y, -0.05f});
+        auto& decoration = DayNight(spot, kinds[i % 2], {}, engine::SortingLayers::Background, order, true);
+        spot.AddComponent<RandomEnabler>().target = &decoration.GetGameObject();
+        content.backgroundElements.push_back(&decoration);
+    }
+}
+
+// One line: a block of `count` pieces `width` apart, and its copy made at Setup. The pieces of an animated
+// line (with a `swayRoot`) sway by `animator` and have decorations in front.
 BackGroundLine& Line(engine::GameObject& parent, const std::string& piece, float y, float width, int count,
-                     float speed, bool isBoost, int order, bool animated) {
+                     float speed, bool isBoost, int order,
+                     std::shared_ptr<const engine::AnimatorController> animator = nullptr, float swayRoot = 0.0f) {
     auto& object = At(parent.CreateChild(piece + "Line"), {0.0f, 0.0f, 0.5f - 0.1f * static_cast<float>(order)});
     auto& line = object.AddComponent<BackGroundLine>();
     line.size = {width * static_cast<float>(count), 0.0f, 0.0f};
     line.speed = speed;
     line.isBoost = isBoost;
-    line.contentTemplate = [piece, y, width, count, order, animated](engine::GameObject& owner) -> BackgroundLineContent& {
+    bool animated = swayRoot != 0.0f;
+    line.contentTemplate = [piece, y, width, count, order, animator, swayRoot,
+                            animated](engine::GameObject& owner) -> BackgroundLineContent& {
         auto& block = owner.CreateChild(piece + "Block");
         auto& content = block.AddComponent<BackgroundLineContent>();
         float left = -width * static_cast<float>(count - 1) / 2.0f;
         for (int i = 0; i < count; ++i) {
             engine::Vector3 at{left + width * static_cast<float>(i), y, 0.0f};
-            auto& element = DayNight(block, piece, at, engine::SortingLayers::Background, order * 2, order > 0);
+            auto& element =
+                DayNight(block, piece, at, engine::SortingLayers::Background, order * 2, order > 0, swayRoot);
             content.backgroundElements.push_back(&element);
             if (animated) {
                 auto& sway = element.GetGameObject().AddComponent<BackgroundSkeleton>();
-                sway.animator = &element.GetGameObject().AddComponent<TriggerAnimator>();
+                sway.animator = &element.GetGameObject().AddComponent<engine::Animator>();
+                if (animator) sway.animator->SetController(animator);
                 content.backgroundSkeletons.push_back(&sway);
             }
         }
+        if (animated) Decorations(block, content, left, width, count, y - swayRoot + 0.35f, order * 2 + 1);
         return content;
     };
     line.content = &line.contentTemplate(object);
@@ -169,9 +197,10 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     auto& background = backgroundObject.AddComponent<ParallaxBackground>();
     background.skyElement = &DayNight(backgroundObject, "Sky", {0.0f, 0.0f, 1.0f}, engine::SortingLayers::Background,
                                       -2, true);
-    background.lines.push_back(&Line(backgroundObject, "Hills", 0.4f, 9.6f, 3, 0.6f, false, 0, false));
-    background.lines.push_back(&Line(backgroundObject, "Bushes", -1.6f, 4.8f, 5, 1.6f, false, 1, true));
-    background.lines.push_back(&Line(backgroundObject, "Road", -4.3f, 4.8f, 5, 4.0f, true, 2, false));
+    background.lines.push_back(&Line(backgroundObject, "Hills", 0.4f, 9.6f, 3, 0.6f, false, 0));
+    background.lines.push_back(&Line(backgroundObject, "Bushes", -1.6f, 4.8f, 5, 1.6f, false, 1,
+                                     MiniGameSceneKit::LoadAnimator("bushes"), 1.0f));
+    background.lines.push_back(&Line(backgroundObject, "Road", -4.3f, 4.8f, 5, 4.0f, true, 2));
 
     auto& world = At(scene.CreateObject("World"), {0.0f, RoadY, 0.0f});
     // The pool waits off screen at the start: its obstacles rest at local zero, and the markers share its frame.
@@ -184,10 +213,9 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     auto& runnerObject = At(world.CreateChild("Runner"), {RunnerStartX, Runner::GroundY, 0.0f});
     runnerObject.SetTag(RaspberryTreasureTags::Runner);
     runnerObject.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.8f, 1.2f}, engine::Vector2{0.0f, 0.6f});
-    auto& picture = At(runnerObject.CreateChild("Picture"), {0.0f, 0.75f, 0.0f});
-    MiniGameSceneKit::AddSprite(picture, Art + data.character, engine::SortingLayers::MiniGame, 4);
     auto& runner = runnerObject.AddComponent<Runner>();
-    runner.animator = &picture.AddComponent<TriggerAnimator>();
+    auto controller = MiniGameSceneKit::LoadAnimator(RunnerRig::AnimatorName);
+    runner.animator = &RunnerRig::Add(runnerObject, data.character, data.tailRoot, std::move(controller));
     runner.crashState = &runnerObject.AddComponent<RunnerCrashState>();
     runner.moveState = &runnerObject.AddComponent<RunnerMoveState>();
     runner.jumpState = &runnerObject.AddComponent<RunnerJumpState>();
@@ -200,8 +228,12 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     auto& ride = runnerObject.AddComponent<BackgroundMusic>();
     ride.playOnStart = false;
     runner.rideSound = &ride;
-    runner.canvas = &scene.CreateObject("Canvas");
-    runner.canvas->AddComponent<engine::Canvas>();
+    // A tap on the close button is not a jump: it sits on the canvas the runner hit-tests, hidden until the
+    // runner has slid in.
+    auto& close = MiniGameSceneKit::AddCloseButton(scene);
+    runner.canvas = &close.GetTransform().Parent()->GetGameObject();
+    runner.closeMiniGameButton = &close.GetGameObject();
+    runner.closeMiniGameButton->SetActive(false);
 
     auto& music = scene.CreateObject("Music").AddComponent<BackgroundMusic>();
     music.clip = AudioName::RaspberryTreasureBg;

@@ -117,6 +117,7 @@ void SelectSideScene::Build(engine::Scene& scene, const SelectSideSceneData& dat
     hint.leftSide = &Anchor(scene, "LeftSideHint", {-(ZoneInnerX + zoneWidth / 2.0f), 0.0f, 0.0f});
     hint.rightSide = &Anchor(scene, "RightSideHint", {ZoneInnerX + zoneWidth / 2.0f, 0.0f, 0.0f});
 
+    MiniGameSceneKit::AddCloseButton(scene);
     MiniGameSceneKit::AddCurtain(scene);
 }
 

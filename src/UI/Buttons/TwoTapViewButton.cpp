@@ -23,6 +23,10 @@ engine::Task<> TwoTapViewButton::DoClickAction() {
     }
     SetBlock(true);
     StartUnlockDelay().Forget();
+    co_await OpenView();
+}
+
+engine::Task<> TwoTapViewButton::OpenView() {
     if (viewService_) co_await viewService_->PlayView(view, {}, true);
 }
 

@@ -22,6 +22,8 @@ protected:
     void Awake() override;
     engine::Task<> DoClickAction() override;
     virtual double UnlockDelay() const = 0;
+    // What the second tap does once the button has locked itself: opens `view`.
+    virtual engine::Task<> OpenView();
     void SetViewService(ViewService& viewService) { viewService_ = &viewService; }
 
 private:

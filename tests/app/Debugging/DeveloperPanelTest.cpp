@@ -1,61 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "ApplicationStateMachine/AppStateMachine.h"
-#include "ApplicationStateMachine/IApplicationState.h"
 #include "Debugging/ChangeAppStateButton.h"
 #include "Debugging/DeveloperPanel.h"
+#include "Debugging/LoadSceneButton.h"
 #include "Debugging/PlayMiniGameButton.h"
-#include "ApplicationStateMachine/MiniGameStates.h"
-#include "Services/ActivitySelecting/ActivitySelectingInstaller.h"
-#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
+#include "Debugging/DeveloperTestScene.h"
+#include "DebuggingFixture.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
-#include "Services/Audio/AudioService.h"
-#include "app/Fakes/FakeAudio.h"
-#include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "UI/Buttons/OpenViewButton.h"
-#include "UI/Views/ViewService.h"
-#include "engine/di/DiContainer.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/testing/TestHost.h"
+#include "engine/scene/GameObject.h"
 
 using namespace app;
+using namespace app::testing;
 
 namespace {
 
-struct InstantState : IApplicationState {
-    explicit InstantState(ApplicationState s) : state(s) {}
-    ApplicationState state;
-    ApplicationState StateName() const override { return state; }
-    engine::Task<> Enter(ApplicationState) override { co_return; }
-    engine::Task<> Exit(ApplicationState) override { co_return; }
-};
-
-struct DeveloperPanelTest : ::testing::Test {
-    InstantState loading{ApplicationState::Loading}, menu{ApplicationState::MainMenu},
-        cartoon{ApplicationState::Cartoon}, game{ApplicationState::MiniGame};
-    AppStateMachine machine{std::vector<IApplicationState*>{&loading, &menu, &cartoon, &game}};
-    engine::DiContainer container;
-    engine::TestHost host;
-    app::testing::FakeAudio audio;
-
-    DeveloperPanelTest() {
-        container.BindInstance(machine);
-        audio.Bind(container);
-        container.BindSingle<SimultaneousActionsDisabler>();
-        container.BindSingle<ViewService>();
-        container.BindInterfacesAndSelf<MiniGameStates>();
-        InstallActivitySelectingServices(container, MiniGameOrderConfig{});
-        machine.Initialize();
-    }
+struct DeveloperPanelTest : DebuggingFixture {
     void Tap(engine::GameObject& panel, const std::string& name) {
-        host.RunFrames(SimultaneousActionsDisabler::FrameDelay + 1);
-        auto* button = panel.GetTransform().Find(name)->GetGameObject().GetComponent<UIButton>();
-        button->OnPointerDown({});
-        button->OnPointerUp({});
-        host.RunFrames(1);
+        DebuggingFixture::Tap(*panel.GetTransform().Find(name)->GetGameObject().GetComponent<UIButton>());
     }
 };
 
@@ -91,4 +53,22 @@ TEST_F(DeveloperPanelTest, StartsEveryMiniGameFirstInALoop) {
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MiniGame);
     EXPECT_EQ(container.Resolve<MiniGameSelector>().SelectedMiniGame(), MiniGameNames::WhatGrowsWhere);
     EXPECT_TRUE(container.Resolve<MiniGameLoopActivity>().IsLoopActive());
+}
+
+// The panel's button loads the test scene alone by its build index, leaving the state as it was. (An empty
+// stand-in of the scene, registered first, keeps its place: the panel registers the scene only when missing.)
+TEST_F(DeveloperPanelTest, OpensTheDeveloperTestSceneOutsideTheStateMachine) {
+    auto& catalog = engine::SceneCatalog::Current();
+    catalog.Register("Earlier", engine::SceneDefinition{});
+    catalog.Register(DeveloperTestScene::Name, {[](engine::Scene& s) { s.CreateObject("StandIn"); }, nullptr});
+    engine::GameObject& panel = DeveloperPanel::Create(container);
+    EXPECT_EQ(LoadSceneButton::BuildIndexOf(DeveloperTestScene::Name), 1);
+    Tap(panel, "Dev_MainMenu");
+    engine::SceneManager::Current().CreateScene("MainMenu");
+    Tap(panel, "Dev_Tests");
+    host.RunFrames(2);
+    EXPECT_TRUE(engine::SceneManager::Current().IsLoaded(DeveloperTestScene::Name));
+    EXPECT_NE(engine::SceneManager::Current().FindObject("StandIn"), nullptr);
+    EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <variant>
 
 #include "MiniGames/Adapters/AudioServiceSoundPlayer.h"
@@ -9,6 +10,8 @@
 #include "app/Fakes/FakeAudio.h"
 #include "app/HelpHand/HelpHandFixture.h"
 #include "engine/cloud/RecordingEventSink.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -124,4 +127,32 @@ TEST_F(HelpHandServiceHandTest, CancelFreesTheHand) {
     ASSERT_TRUE(play.IsCompleted());
     EXPECT_THROW(play.GetResult(), engine::OperationCanceled);
     EXPECT_FALSE(service.Pool().front()->Active());
+}
+
+// A demonstration draws on the layer its sequence names, or on the hints' own layer when it names none; a
+// pooled hand takes each sequence's layer afresh, so one game's layer never sticks to the next hint.
+TEST_F(HelpHandServiceHandTest, DrawsTheHandOnTheSequencesLayer) {
+    HelpHandServiceHand hand(service);
+    auto& target = Object("Target", {3.0f, 1.0f, 0.0f});
+    struct Case {
+        const char* layer;
+        std::string_view drawnOn;
+    };
+    for (Case c : {Case{"MiniGame", "MiniGame"}, Case{"", "HelpHand"}, Case{"UI", "UI"}}) {
+        SCOPED_TRACE(c.layer);
+        HelpHandSequence hint({0.0f, 0.0f, 0.0f});
+        hint.OnLayer(c.layer).Show(0.01f).MoveTo(target.GetGameObject(), 0.5f).Click().Wait(0.5f).Hide();
+        auto play = hand.PlaySequence(std::move(hint), {});
+        ASSERT_EQ(service.Pool().size(), 1u);
+        engine::GameObject& shown = service.Pool().front()->GetGameObject();
+        host.RunFor(0.3);
+        EXPECT_EQ(engine::SortingLayers::NameOf(shown.Layer()), c.drawnOn);
+        auto renderers = shown.GetComponentsInChildren<engine::SpriteRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        for (auto* renderer : renderers) {
+            EXPECT_EQ(renderer->SortingLayerName(), c.drawnOn);
+            EXPECT_EQ(engine::SortingLayers::NameOf(renderer->GetGameObject().Layer()), c.drawnOn);
+        }
+        ASSERT_TRUE(host.RunUntil([&] { return play.IsCompleted(); }, 5.0));
+    }
 }

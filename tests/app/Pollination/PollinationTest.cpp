@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "MiniGames/PollinationOfFlowers/Bee.h"
 #include "MiniGames/PollinationOfFlowers/CameraMover.h"
@@ -15,6 +17,8 @@
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "app/Fakes/FakeAudio.h"
 #include "app/MiniGames/MiniGameFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/Transform.h"
 
 using namespace app;
@@ -28,8 +32,8 @@ struct SilentHand final : IHelpHand {
     engine::Task<> PlaySequence(HelpHandSequence, engine::CancellationToken) override { co_return; }
 };
 
-// Two glades a screen apart, the first with two flowers and the second with one, the bee at the first, a
-// camera and the game wired (its start left out, so no tutorial runs).
+// Two glades a screen apart, the first with two flowers and the second with one, the bee at the first with
+// its animator from the built content, a camera and the game wired (its start left out, so no tutorial runs).
 struct PollinationFixture : MiniGameFixture {
     engine::DiContainer container;
     FakeAudio audio;
@@ -41,6 +45,8 @@ struct PollinationFixture : MiniGameFixture {
     std::unique_ptr<PollinationOfFlowersMiniGameLifeCycle> game;
     std::vector<Glade*> completions;
     engine::Subscription completionsSub[2];
+    std::vector<std::string> beeStates;
+    engine::Subscription beeStatesSub;
 
     PollinationFixture() {
         audio.Bind(container);
@@ -72,6 +78,12 @@ struct PollinationFixture : MiniGameFixture {
         beeObject.GetTransform().SetPosition({-6.0f, 2.0f, -0.5f});
         bee = &beeObject.AddComponent<Bee>();
         bee->startAnchor = &scene.CreateObject("Hive");
+        auto& graphic = beeObject.CreateChild("BeeSprite");
+        for (const char* piece : {"WingBack", "Body", "WingFront", "Pollen"}) graphic.CreateChild(piece);
+        bee->animator = &graphic.AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(
+            std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / "bee.json"));
+        beeStatesSub =
+            bee->animator->OnStateEntered.Subscribe([this](const std::string& s) { beeStates.push_back(s); });
         container.BindInstance(*bee);
         learning = &scene.CreateObject("Learning").AddComponent<PollinationOfFlowersLearning>();
         game = std::make_unique<PollinationOfFlowersMiniGameLifeCycle>(machine, giveFive, glades, *mover, *bee,
@@ -91,6 +103,7 @@ struct PollinationFixture : MiniGameFixture {
     long Played(AudioName name) const {
         return std::count_if(audio.played.begin(), audio.played.end(), [name](const auto& p) { return p.first == name; });
     }
+    long BeeEntered(const char* state) const { return std::count(beeStates.begin(), beeStates.end(), state); }
 };
 
 }  // namespace
@@ -115,10 +128,38 @@ TEST(Pollination, AFlowerTappedDuringItsOpeningPollinatesOnce) {
     f.host.RunFor(3.0);
 
     EXPECT_EQ(f.Played(AudioName::Sparkle), 2);
+    EXPECT_EQ(f.BeeEntered("Pollinate"), 2) << "one pollinate animation per flower";
+    EXPECT_EQ(f.bee->animator->CurrentState(), "Idle");
     EXPECT_EQ(f.Played(AudioName::TapOnFlower), 2) << "taps on a taken flower are ignored";
     EXPECT_EQ(f.completions, std::vector<Glade*>{f.glades[0]});
     EXPECT_FLOAT_EQ(f.camera->GetTransform().Position().x, 19.2f);
     EXPECT_NEAR(f.bee->GetTransform().Position().x, f.glades[1]->StartBeePosition().x, 1e-3);
+}
+
+// The bee flies to a flower in its idle state, plays its pollinate animation once it is above the flower and
+// goes back to idle when the flower has opened.
+TEST(Pollination, TheBeePollinatesAboveTheFlowerUntilItHasOpened) {
+    PollinationFixture f;
+    Flower& flower = f.FlowerAt(0, 0);
+    f.host.RunFrames(1);
+    PollinationFixture::Tap(flower);
+    f.host.RunFor(0.2);
+    EXPECT_EQ(f.bee->animator->CurrentState(), "Idle") << "flying";
+    EXPECT_EQ(f.BeeEntered("Pollinate"), 0);
+
+    ASSERT_TRUE(f.host.RunUntil([&] { return f.bee->animator->IsInState("Pollinate"); }, 10.0));
+    engine::Vector3 above = flower.GetTransform().Position() + f.bee->offsetAboveFlower;
+    EXPECT_NEAR(f.bee->GetTransform().Position().x, above.x, 1e-3);
+    EXPECT_NEAR(f.bee->GetTransform().Position().y, above.y, 1e-3);
+    EXPECT_EQ(f.Played(AudioName::Sparkle), 1);
+
+    ASSERT_TRUE(f.host.RunUntil([&] { return !f.bee->IsPollinatingNow(); }, 10.0));
+    f.host.RunFor(1.0);
+    EXPECT_EQ(f.bee->animator->CurrentState(), "Pollinate") << "still pollinating while the flower opens";
+    ASSERT_TRUE(f.host.RunUntil([&] { return flower.IsPollinated(); }, 10.0));
+    f.host.RunFrames(2);
+    EXPECT_EQ(f.bee->animator->CurrentState(), "Idle");
+    EXPECT_EQ(f.BeeEntered("Pollinate"), 1);
 }
 
 // A tap while the bee is busy plays the tap sound only; the flower stays closed and can be tapped again.

@@ -1,11 +1,13 @@
 #pragma once
-// The runner's pieces on a bare scene, wired by hand: a bar of plain icons, a runner with its five states,
-// a factory with one obstacle, scripted or seeded draws, and sounds and haptics that record.
+// The runner's pieces on a bare scene, wired by hand: a bar of plain icons, a runner with its five states
+// and its rig and animator, a factory with one obstacle, scripted or seeded draws, and sounds and haptics
+// that record.
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "MiniGames/ISoundPlayer.h"
+#include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
 #include "MiniGames/RaspberryTreasure/Obstacle.h"
 #include "MiniGames/RaspberryTreasure/ObstaclesFactory.h"
@@ -19,6 +21,7 @@
 #include "MiniGames/RaspberryTreasure/RunnerInvulnerableState.h"
 #include "MiniGames/RaspberryTreasure/RunnerJumpState.h"
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
+#include "MiniGames/RaspberryTreasure/RunnerRig.h"
 #include "Services/ActivitySelecting/SeededRandomGenerator.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -87,6 +90,8 @@ struct RunnerFixture {
         r.boostState = &o.AddComponent<RunnerBoostState>();
         r.crashState->runner = r.moveState->runner = r.jumpState->runner = &r;
         r.invulnerableState->runner = r.boostState->runner = &r;
+        r.animator = &RunnerRig::Add(o, "Squirrel", {-0.3f, -0.3f, 0.0f},
+                                     MiniGameSceneKit::LoadAnimator(RunnerRig::AnimatorName));
         o.SetActive(true);
         return r;
     }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "MiniGames/RaspberryTreasure/ObstaclesMover.h"
 #include "MiniGames/RaspberryTreasure/ParallaxBackground.h"
 #include "RunnerFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/testing/InputScript.h"
 
 using namespace app;
@@ -49,6 +51,9 @@ struct Running : RunnerFixture {
     void Touch(engine::Component& c) { runner.OnTriggerEnter2D(*c.GetGameObject().GetComponent<engine::BoxCollider2D>()); }
     void Tap() { input.Tap({960.0f, 540.0f}); }
     bool In(IRunnerState* s) const { return runner.CurrentState() == s; }
+    bool Played(const std::string& sound) const {
+        return std::find(sounds.played.begin(), sounds.played.end(), sound) != sounds.played.end();
+    }
 };
 
 }  // namespace
@@ -151,4 +156,62 @@ TEST(RunnerStates, RocketBoostsOnceAndOnlyFromAJump) {
     EXPECT_FLOAT_EQ(r.mover.Speed(), 4.0f);
     r.Touch(r.rocket);
     EXPECT_FALSE(r.runner.IsBoost()) << "the same rocket boosts once";
+}
+
+// Each state sets the character animation named for it, and the clips sound the moment: a run is Start1 on
+// heads and Start2 on tails, a jump one of Jump1..Jump3 with its take-off and landing, a front crash
+// CrashFront, a landing on an obstacle CrashUp, the recovery Move, the boost Booster.
+TEST(RunnerStates, EachStatePlaysTheAnimationNamedForIt) {
+    struct Case {
+        const char* animation;
+        std::function<void(Running&)> act;
+        std::vector<std::string> sounds;
+    };
+    auto run = [](double draw) {
+        return [draw](Running& r) {
+            r.random.script = {0.0, draw};  // the jump's pick, then the next run's heads or tails
+            r.runner.JumpHandler().Forget();
+            r.host.RunFor(1.3);
+        };
+    };
+    auto jump = [](double pick) {
+        return [pick](Running& r) {
+            r.random.script = {pick};
+            r.Tap();
+            r.host.RunFor(1.12);  // down, not yet running again
+        };
+    };
+    const Case cases[] = {
+        {"Start1", run(1.0), {}},
+        {"Start2", run(0.0), {}},
+        {"Jump1", jump(0.0), {"RaspberryTreasureJumpSq", "RaspberryTreasureLanding"}},
+        {"Jump2", jump(1.0), {"RaspberryTreasureJumpSq", "RaspberryTreasureLanding"}},
+        {"Jump3", jump(2.0), {"RaspberryTreasureJumpSq", "RaspberryTreasureLanding"}},
+        {"CrashFront", [](Running& r) { r.Touch(r.obstacle); r.host.RunFrames(2); }, {"RaspberryTreasureCrush"}},
+        {"CrashUp",
+         [](Running& r) {
+             r.Tap();
+             r.host.RunFor(0.85);
+             r.Touch(r.obstacle);
+             r.host.RunFrames(2);
+         },
+         {"RaspberryTreasureCrush"}},
+        {"Move", [](Running& r) { r.Touch(r.obstacle); r.host.RunFor(2.0 + 0.83 + 0.1); }, {}},
+        {"Booster",
+         [](Running& r) {
+             r.Tap();
+             r.Touch(r.rocket);
+             r.host.RunFor(1.1);
+         },
+         {"RaspberryTreasureBoosterMove"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation);
+        Running r;
+        r.sounds.played.clear();
+        c.act(r);
+        ASSERT_TRUE(r.runner.animator->HasController());
+        EXPECT_EQ(r.runner.animator->CurrentState(), c.animation);
+        for (const auto& sound : c.sounds) EXPECT_TRUE(r.Played(sound)) << sound;
+    }
 }

@@ -1,8 +1,11 @@
 #include "Services/HelpHand/HelpHand.h"
 #include "UI/Buttons/CloseViewButton.h"
+#include "UI/Effects/ShaderViewBlur.h"
 #include "UI/Views/CartoonPause/CartoonPauseView.h"
 #include "UI/Views/Continue/ContinueView.h"
 #include "ViewsMoreFixture.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Material.h"
 
 namespace app::testing {
 namespace {
@@ -36,10 +39,14 @@ TEST_F(ViewsMoreFixture, ContinueViewPointsAtItsButtonUntilTapped) {
     }
 }
 
-// Resuming the cartoon closes the pause view and ends the request that opened it.
+// Resuming the cartoon closes the pause view and ends the request that opened it. The paused picture
+// beneath is blurred once the view is in.
 TEST_F(ViewsMoreFixture, CartoonPauseResumeClosesTheView) {
     engine::Task<> request = Service().PlayView(ViewNames::CartoonPause);
     CartoonPauseView& view = WaitForView<CartoonPauseView>();
+    auto& backdrop = Find<ShaderViewBlur>(view, "Backdrop");
+    host.RunFor(backdrop.showDuration + 0.1);
+    EXPECT_FLOAT_EQ(backdrop.image->GetMaterial()->GetFloat(engine::Material::BlurSize), backdrop.BlurStrength);
     Tap(Find<CloseViewButton>(view, "Panel/Resume"));
     EXPECT_TRUE(request.IsCompleted());
     EXPECT_EQ(Service().CurrentView(), ViewNames::None);

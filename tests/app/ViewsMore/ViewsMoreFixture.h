@@ -3,6 +3,7 @@
 
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Services/FirebaseServices/FirebaseRemoteConfigsService.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "Services/HelpHand/HelpHandService.h"
 #include "Services/RateApp/RateAppService.h"
 #include "UI/Views/CartoonPause/CartoonPauseViewInject.h"
@@ -21,7 +22,8 @@
 namespace app::testing {
 
 // The views fixture with the seven views of this folder bound and their templates registered, and what
-// they use: the store page service, the help hand, a state machine without states and the support address.
+// they use: the store page service, the help hand, a state machine without states, the mini-game loop's
+// state and the support address.
 struct ViewsMoreFixture : ViewsFixture {
     static constexpr const char* SupportAddress = "help@example.org";
 
@@ -39,6 +41,7 @@ struct ViewsMoreFixture : ViewsFixture {
         container.BindInstance(states);
         container.BindInstance(hands);
         container.BindInstance(remote);
+        container.BindSingle<MiniGameLoopActivity>();
         container.BindSingle<RateAppService>();
         LanguageViewInject::BindLanguageView(container);
         SettingViewInject::BindSettingView(container);
