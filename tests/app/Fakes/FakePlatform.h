@@ -132,7 +132,8 @@ struct FakePorts {
     }
 
 private:
-    // Cloud clients in a fresh temp folder, whose remote values are an empty file (the defaults hold).
+    // Cloud clients in a fresh temp folder, whose remote values are an empty file (the defaults hold). Clips
+    // come from the build's bucket folder, so the downloads the screens ask for succeed.
     static CloudPorts CloudForTests() {
         std::string pattern = (std::filesystem::temp_directory_path() / "berryland-fake-cloud-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -141,7 +142,7 @@ private:
         auto& runtime = engine::Runtime::Current();
         return MakeCloudPorts(runtime, folder / "auth.json",
                               std::make_unique<engine::FileRemoteConfigSource>(folder / "remote.json", runtime.Queue()),
-                              ClipServicesSettings{folder, (folder / "bucket").string(), ""});
+                              ClipServicesSettings{folder, BERRYLAND_BUCKET_DIR, ""});
     }
 
     template <typename Fake, typename Port>
