@@ -1,6 +1,6 @@
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureGift.h"
 
-#include "MiniGames/RaspberryTreasure/OnlyTrigger.h"
+#include "MiniGames/RaspberryTreasure/SetOnlyTrigger.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureGiftEventsHandler.h"
 #include "engine/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "MiniGames/RaspberryTreasure/RocketBooster.h"
 
-#include "MiniGames/RaspberryTreasure/OnlyTrigger.h"
+#include "MiniGames/RaspberryTreasure/SetOnlyTrigger.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureRocketEventsHandler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
