@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TexturePrefetch.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsError.h"
 
@@ -55,6 +58,10 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindowed(const Options& o) {
+    // The loading scene's art is the slowest part of its first frame to make: decode it while SDL starts and
+    // the app is built rather than after.
+    std::optional<engine::TexturePrefetch> loadingArt;
+    loadingArt.emplace(BERRYLAND_CONTENT_DIR, engine::TexturePrefetch::KeysUnder(BERRYLAND_CONTENT_DIR, "Loading"));
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error("SDL_Init failed: {}", SDL_GetError());
         return 1;
@@ -73,6 +80,7 @@ int RunWindowed(const Options& o) {
         engine::RealClock clock;
         engine::Runtime runtime(clock);
         app::Application application(runtime, o);
+        loadingArt->HandTo(engine::TextureCache::Current());
         auto& render = engine::RenderSystem::Current();
         render.SetBackend(backend.get());
         engine::EventSystem::Current();
@@ -89,6 +97,8 @@ int RunWindowed(const Options& o) {
             }
             RequestScreenshot(o, frame, frames);
             runtime.Step();
+            // The loading scene holds what it shows by now; the rest goes when nothing else needs it.
+            loadingArt.reset();
         }
         render.SetBackend(nullptr);
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -65,30 +66,43 @@ void Run(const std::vector<std::string>& args) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " failed");
 }
 
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, const std::filesystem::path& data = {}) {
-    Run(args);  // warms the disk cache
-    for (auto _ : state) {
-        if (!data.empty()) {
-            state.PauseTiming();
-            std::filesystem::remove_all(data);
-            state.ResumeTiming();
-        }
-        auto start = std::chrono::steady_clock::now();
-        Run(args);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+// Seconds from spawning the program until it has exited.
+double TimeRun(const std::vector<std::string>& args) {
+    auto start = std::chrono::steady_clock::now();
+    Run(args);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_BareSdlWindowOneFrame(benchmark::State& state) { TimeRuns(state, {Self().string(), "--bare-sdl-frame"}); }
-BENCHMARK(BM_BareSdlWindowOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_BerrylandFirstLoadingFrame(benchmark::State& state) {
+// Each iteration runs the bare program and then the app, so that a change in the machine's load weighs on
+// both figures alike. The iteration time is the app's; the counters give both means, their ratio (the
+// target: at most 2) and the best run of each.
+void BM_FirstLoadingFrameAgainstBareSdl(benchmark::State& state) {
     auto data = std::filesystem::temp_directory_path() / ("berryland-startup-" + std::to_string(getpid()));
-    std::string app = (Self().parent_path() / "berryland").string();
-    TimeRuns(state, {app, "--frames", "1", "--window", "1280x720", "--data-dir", data.string()}, data);
+    std::vector<std::string> bare = {Self().string(), "--bare-sdl-frame"};
+    std::vector<std::string> app = {(Self().parent_path() / "berryland").string(), "--frames", "1", "--window",
+                                    "1280x720", "--data-dir", data.string()};
+    Run(bare);  // warms the disk cache
+    Run(app);
+    double bareSum = 0, appSum = 0, bareBest = 1e9, appBest = 1e9;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        double b = TimeRun(bare);
+        double a = TimeRun(app);
+        state.SetIterationTime(a);
+        bareSum += b;
+        appSum += a;
+        bareBest = std::min(bareBest, b);
+        appBest = std::min(appBest, a);
+    }
     std::filesystem::remove_all(data);
+    auto n = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = 1000.0 * bareSum / n;
+    state.counters["app_ms"] = 1000.0 * appSum / n;
+    state.counters["ratio"] = appSum / bareSum;
+    state.counters["bare_best_ms"] = 1000.0 * bareBest;
+    state.counters["app_best_ms"] = 1000.0 * appBest;
 }
-BENCHMARK(BM_BerrylandFirstLoadingFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstLoadingFrameAgainstBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -35,54 +35,54 @@ std::shared_ptr<const AudioClip> AudioDecoder::DecodeFile(const std::filesystem:
     if (!std::filesystem::is_regular_file(file, ec)) Fail(file, "no such file");
 
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    Ffmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* rawFormat = nullptr;
     std::string url = "file:" + file.string();
-    int rc = avformat_open_input(&rawFormat, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    int rc = Ffmpeg().avformat_open_input(&rawFormat, url.c_str(), nullptr, &options);
+    Ffmpeg().av_dict_free(&options);
     if (rc < 0) Fail(file, "cannot open it: " + AvError(rc));
     std::unique_ptr<AVFormatContext, FormatCloser> format(rawFormat);
-    if ((rc = avformat_find_stream_info(format.get(), nullptr)) < 0) Fail(file, "unreadable: " + AvError(rc));
+    if ((rc = Ffmpeg().avformat_find_stream_info(format.get(), nullptr)) < 0) Fail(file, "unreadable: " + AvError(rc));
 
     const AVCodec* decoder = nullptr;
-    int streamIndex = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    int streamIndex = Ffmpeg().av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (streamIndex < 0 || !decoder) Fail(file, "it holds no decodable audio");
     AVStream* stream = format->streams[streamIndex];
 
-    std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(decoder));
+    std::unique_ptr<AVCodecContext, CodecFreer> codec(Ffmpeg().avcodec_alloc_context3(decoder));
     if (!codec) Fail(file, "out of memory");
-    if ((rc = avcodec_parameters_to_context(codec.get(), stream->codecpar)) < 0 ||
-        (rc = avcodec_open2(codec.get(), decoder, nullptr)) < 0)
+    if ((rc = Ffmpeg().avcodec_parameters_to_context(codec.get(), stream->codecpar)) < 0 ||
+        (rc = Ffmpeg().avcodec_open2(codec.get(), decoder, nullptr)) < 0)
         Fail(file, "cannot open its decoder: " + AvError(rc));
 
     std::optional<PcmConverter> converter;
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketFreer> packet(Ffmpeg().av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFreer> frame(Ffmpeg().av_frame_alloc());
     std::vector<float> samples;
     int decodeErrors = 0;
     bool draining = false;
     while (true) {
         if (!draining) {
-            rc = av_read_frame(format.get(), packet.get());
+            rc = Ffmpeg().av_read_frame(format.get(), packet.get());
             if (rc == AVERROR_EOF) {
                 draining = true;
-                avcodec_send_packet(codec.get(), nullptr);
+                Ffmpeg().avcodec_send_packet(codec.get(), nullptr);
             } else if (rc < 0) {
                 Fail(file, "read failed: " + AvError(rc));
             } else {
-                if (packet->stream_index == streamIndex && avcodec_send_packet(codec.get(), packet.get()) < 0)
+                if (packet->stream_index == streamIndex && Ffmpeg().avcodec_send_packet(codec.get(), packet.get()) < 0)
                     ++decodeErrors;
-                av_packet_unref(packet.get());
+                Ffmpeg().av_packet_unref(packet.get());
             }
         }
-        while ((rc = avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
+        while ((rc = Ffmpeg().avcodec_receive_frame(codec.get(), frame.get())) >= 0) {
             try {
                 if (!converter) converter.emplace(*frame);
                 converter->Convert(frame.get(), samples);
             } catch (const std::runtime_error& e) {
                 Fail(file, e.what());
             }
-            av_frame_unref(frame.get());
+            Ffmpeg().av_frame_unref(frame.get());
         }
         if (rc != AVERROR_EOF && rc != AVERROR(EAGAIN)) ++decodeErrors;
         if (rc == AVERROR_EOF || draining) break;

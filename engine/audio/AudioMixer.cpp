@@ -1,9 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <SDL.h>
-extern "C" {
-#include <libavutil/log.h>
-}
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +17,6 @@ constexpr int TickOrder = 100;
 }  // namespace
 
 AudioMixer::AudioMixer(Runtime& runtime) : runtime_(runtime), scratch_(PullBlock * C) {
-    // FFmpeg's chatter (partial files, skipped samples) is not ours to show: its failures reach callers as
-    // AudioLoadError or MediaError. Set here, on the main thread, before any decoding thread exists.
-    av_log_set_level(AV_LOG_FATAL);
     buses_.push_back(BusState{"Master"});
     pulledFrames_ = static_cast<uint64_t>(std::llround(runtime_.GetTime().unscaledTime * AudioFormat::SampleRate));
     tick_ = runtime_.AddPhaseCallback(FramePhase::Events, TickOrder, [this] { FrameTick(); });

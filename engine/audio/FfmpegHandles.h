@@ -9,25 +9,27 @@ extern "C" {
 #include <memory>
 #include <string>
 
+#include "engine/audio/FfmpegLibrary.h"
+
 namespace engine::ffmpeg {
 
 inline std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Ffmpeg().av_strerror(code, text, sizeof text);
     return text;
 }
 
 struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+    void operator()(AVFormatContext* c) const { Ffmpeg().avformat_close_input(&c); }
 };
 struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const { Ffmpeg().avcodec_free_context(&c); }
 };
 struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { Ffmpeg().av_packet_free(&p); }
 };
 struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFrame* f) const { Ffmpeg().av_frame_free(&f); }
 };
 
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;

@@ -28,7 +28,7 @@ using ffmpeg::FormatCloser;
 using ffmpeg::FrameFreer;
 using ffmpeg::PacketFreer;
 struct SwsFreer {
-    void operator()(SwsContext* c) const { sws_freeContext(c); }
+    void operator()(SwsContext* c) const { Ffmpeg().sws_freeContext(c); }
 };
 
 // The demuxers of the MP4 family; anything else is refused before it is parsed.
@@ -53,8 +53,8 @@ struct MediaDecoder::Av {
     int audioIndex = -1;
     AVRational videoTimeBase{1, 1};
     AVRational audioTimeBase{1, 1};
-    std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
-    std::unique_ptr<AVFrame, FrameFreer> frame{av_frame_alloc()};
+    std::unique_ptr<AVPacket, PacketFreer> packet{Ffmpeg().av_packet_alloc()};
+    std::unique_ptr<AVFrame, FrameFreer> frame{Ffmpeg().av_frame_alloc()};
     std::unique_ptr<SwsContext, SwsFreer> sws;
     std::optional<PcmConverter> pcm;
     std::vector<float> samples;
@@ -153,32 +153,32 @@ void MediaDecoder::Open() {
     if (!std::filesystem::is_regular_file(file_, ec)) throw Failure{MediaErrorCode::Unreadable, "not a file"};
     if (std::filesystem::file_size(file_, ec) == 0 || ec) throw Failure{MediaErrorCode::Unreadable, "empty file"};
 
-    AVFormatContext* raw = avformat_alloc_context();
+    AVFormatContext* raw = Ffmpeg().avformat_alloc_context();
     if (!raw) throw Failure{MediaErrorCode::DecodeFailed, "out of memory"};
     raw->interrupt_callback = AVIOInterruptCB{&MediaDecoder::Interrupt, this};
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", Containers, 0);
+    Ffmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
+    Ffmpeg().av_dict_set(&options, "format_whitelist", Containers, 0);
     std::string url = "file:" + file_.string();
-    int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);  // frees `raw` on failure
-    av_dict_free(&options);
+    int rc = Ffmpeg().avformat_open_input(&raw, url.c_str(), nullptr, &options);  // frees `raw` on failure
+    Ffmpeg().av_dict_free(&options);
     if (rc < 0) throw Failure{MediaErrorCode::Unreadable, "cannot read it as MP4: " + AvError(rc)};
     av_->format.reset(raw);
     AVFormatContext* format = raw;
 
-    av_->videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    av_->videoIndex = Ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (av_->videoIndex < 0) throw Failure{MediaErrorCode::NoVideo, "no video stream"};
     AVStream* video = format->streams[av_->videoIndex];
     if (video->codecpar->codec_id != AV_CODEC_ID_H264)
         throw Failure{MediaErrorCode::Unsupported,
-                      fmt::format("video codec {} is not H.264", avcodec_get_name(video->codecpar->codec_id))};
+                      fmt::format("video codec {} is not H.264", Ffmpeg().avcodec_get_name(video->codecpar->codec_id))};
     if (audio_) {
-        av_->audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, av_->videoIndex, nullptr, 0);
+        av_->audioIndex = Ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, av_->videoIndex, nullptr, 0);
         if (av_->audioIndex >= 0) {
             AVCodecID id = format->streams[av_->audioIndex]->codecpar->codec_id;
             if (id != AV_CODEC_ID_AAC)
                 throw Failure{MediaErrorCode::Unsupported,
-                              fmt::format("sound codec {} is not AAC", avcodec_get_name(id))};
+                              fmt::format("sound codec {} is not AAC", Ffmpeg().avcodec_get_name(id))};
         }
     }
     for (unsigned i = 0; i < format->nb_streams; ++i) {
@@ -191,21 +191,21 @@ void MediaDecoder::Open() {
     for (int index : {av_->videoIndex, av_->audioIndex}) {
         if (index < 0) continue;
         AVStream* s = format->streams[index];
-        for (int i = 0, n = avformat_index_get_entries_count(s); i < n; ++i) {
-            const AVIndexEntry* e = avformat_index_get_entry(s, i);
+        for (int i = 0, n = Ffmpeg().avformat_index_get_entries_count(s); i < n; ++i) {
+            const AVIndexEntry* e = Ffmpeg().avformat_index_get_entry(s, i);
             if (e && e->pos + e->size > size) throw Failure{MediaErrorCode::Unreadable, "the file is cut short"};
         }
     }
 
     auto openCodec = [&](AVStream* stream, int threads) {
-        const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+        const AVCodec* codec = Ffmpeg().avcodec_find_decoder(stream->codecpar->codec_id);
         if (!codec) throw Failure{MediaErrorCode::Unsupported, "no decoder"};
-        std::unique_ptr<AVCodecContext, CodecFreer> ctx(avcodec_alloc_context3(codec));
+        std::unique_ptr<AVCodecContext, CodecFreer> ctx(Ffmpeg().avcodec_alloc_context3(codec));
         if (!ctx) throw Failure{MediaErrorCode::DecodeFailed, "out of memory"};
-        int r = avcodec_parameters_to_context(ctx.get(), stream->codecpar);
+        int r = Ffmpeg().avcodec_parameters_to_context(ctx.get(), stream->codecpar);
         ctx->pkt_timebase = stream->time_base;
         ctx->thread_count = threads;
-        if (r >= 0) r = avcodec_open2(ctx.get(), codec, nullptr);
+        if (r >= 0) r = Ffmpeg().avcodec_open2(ctx.get(), codec, nullptr);
         if (r < 0) throw Failure{MediaErrorCode::DecodeFailed, "cannot start the decoder: " + AvError(r)};
         return ctx;
     };
@@ -240,9 +240,9 @@ void MediaDecoder::Loop() {
                 continue;
             }
         }
-        int rc = av_read_frame(av_->format.get(), packet);
+        int rc = Ffmpeg().av_read_frame(av_->format.get(), packet);
         if (rc == AVERROR_EOF) {
-            avcodec_send_packet(av_->video.get(), nullptr);
+            Ffmpeg().avcodec_send_packet(av_->video.get(), nullptr);
             DrainVideo();
             if (discarding_ && lastSkipped_) {  // a seek past the last picture shows the last picture
                 discarding_ = false;
@@ -266,18 +266,18 @@ void MediaDecoder::Loop() {
         }
         if (packet->stream_index == av_->videoIndex) SendVideo(packet);
         else if (packet->stream_index == av_->audioIndex) DecodeAudio(packet);
-        av_packet_unref(packet);
+        Ffmpeg().av_packet_unref(packet);
     }
 }
 
 void MediaDecoder::DoSeek(double target) {
     if (audio_) audio_->Clear();
     auto ts = static_cast<int64_t>((target + av_->origin) / av_q2d(av_->videoTimeBase));
-    int rc = av_seek_frame(av_->format.get(), av_->videoIndex, ts, AVSEEK_FLAG_BACKWARD);
-    if (rc < 0) rc = av_seek_frame(av_->format.get(), av_->videoIndex, 0, AVSEEK_FLAG_BACKWARD);
+    int rc = Ffmpeg().av_seek_frame(av_->format.get(), av_->videoIndex, ts, AVSEEK_FLAG_BACKWARD);
+    if (rc < 0) rc = Ffmpeg().av_seek_frame(av_->format.get(), av_->videoIndex, 0, AVSEEK_FLAG_BACKWARD);
     if (rc < 0) throw Failure{MediaErrorCode::DecodeFailed, "cannot seek: " + AvError(rc)};
-    avcodec_flush_buffers(av_->video.get());
-    if (av_->audio) avcodec_flush_buffers(av_->audio.get());
+    Ffmpeg().avcodec_flush_buffers(av_->video.get());
+    if (av_->audio) Ffmpeg().avcodec_flush_buffers(av_->audio.get());
     if (av_->pcm) av_->pcm->Reset();
     // The picture shown at `target` is the last one starting at or before it.
     discardBefore_ = target - av_->frameDuration * 0.5;
@@ -288,7 +288,7 @@ void MediaDecoder::DoSeek(double target) {
 }
 
 void MediaDecoder::SendVideo(const void* packet) {
-    int rc = avcodec_send_packet(av_->video.get(), static_cast<const AVPacket*>(packet));
+    int rc = Ffmpeg().avcodec_send_packet(av_->video.get(), static_cast<const AVPacket*>(packet));
     if (rc < 0 && rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) {
         // H.264 decoders shrug off a damaged slice; a run of failures means the stream is broken.
         if (++videoErrors_ > 8) throw Failure{MediaErrorCode::DecodeFailed, "video does not decode: " + AvError(rc)};
@@ -298,7 +298,7 @@ void MediaDecoder::SendVideo(const void* packet) {
 
 void MediaDecoder::DrainVideo() {
     while (true) {
-        int rc = avcodec_receive_frame(av_->video.get(), av_->frame.get());
+        int rc = Ffmpeg().avcodec_receive_frame(av_->video.get(), av_->frame.get());
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return;
         if (rc < 0) {
             if (++videoErrors_ > 8) throw Failure{MediaErrorCode::DecodeFailed, "video does not decode: " + AvError(rc)};
@@ -306,7 +306,7 @@ void MediaDecoder::DrainVideo() {
         }
         videoErrors_ = 0;
         HandleVideoFrame();
-        av_frame_unref(av_->frame.get());
+        Ffmpeg().av_frame_unref(av_->frame.get());
     }
 }
 
@@ -318,20 +318,20 @@ void MediaDecoder::HandleVideoFrame() {
     av_->anyPicture = true;
     double time = std::max(0.0, absolute - av_->origin);
 
-    std::unique_ptr<AVFrame, FrameFreer> out(av_frame_alloc());
+    std::unique_ptr<AVFrame, FrameFreer> out(Ffmpeg().av_frame_alloc());
     if (!out) throw Failure{MediaErrorCode::DecodeFailed, "out of memory"};
     if (in->format == AV_PIX_FMT_YUV420P || in->format == AV_PIX_FMT_YUVJ420P) {
-        av_frame_move_ref(out.get(), in);
+        Ffmpeg().av_frame_move_ref(out.get(), in);
     } else {
-        av_->sws.reset(sws_getCachedContext(av_->sws.release(), in->width, in->height,
-                                            static_cast<AVPixelFormat>(in->format), in->width, in->height,
-                                            AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        av_->sws.reset(Ffmpeg().sws_getCachedContext(av_->sws.release(), in->width, in->height,
+                                                     static_cast<AVPixelFormat>(in->format), in->width, in->height,
+                                                     AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
         out->format = AV_PIX_FMT_YUV420P;
         out->width = in->width;
         out->height = in->height;
-        if (!av_->sws || av_frame_get_buffer(out.get(), 0) < 0)
+        if (!av_->sws || Ffmpeg().av_frame_get_buffer(out.get(), 0) < 0)
             throw Failure{MediaErrorCode::DecodeFailed, "cannot convert its pictures"};
-        sws_scale(av_->sws.get(), in->data, in->linesize, 0, in->height, out->data, out->linesize);
+        Ffmpeg().sws_scale(av_->sws.get(), in->data, in->linesize, 0, in->height, out->data, out->linesize);
     }
     VideoFrame frame;
     frame.width = out->width;
@@ -343,7 +343,7 @@ void MediaDecoder::HandleVideoFrame() {
     frame.time = time;
     frame.storage = std::shared_ptr<const void>(out.release(), [](const void* f) {
         auto* p = static_cast<AVFrame*>(const_cast<void*>(f));
-        av_frame_free(&p);
+        Ffmpeg().av_frame_free(&p);
     });
 
     if (discarding_ && time < discardBefore_) {
@@ -367,16 +367,17 @@ void MediaDecoder::Push(VideoFrame frame) {
 
 void MediaDecoder::DecodeAudio(const void* packet) {
     AVCodecContext* codec = av_->audio.get();
-    if (avcodec_send_packet(codec, static_cast<const AVPacket*>(packet)) < 0) return;  // a lost packet is a click
+    // A lost packet is a click.
+    if (Ffmpeg().avcodec_send_packet(codec, static_cast<const AVPacket*>(packet)) < 0) return;
     AVFrame* f = av_->frame.get();
-    while (avcodec_receive_frame(codec, f) >= 0) {
+    while (Ffmpeg().avcodec_receive_frame(codec, f) >= 0) {
         double start = f->best_effort_timestamp == AV_NOPTS_VALUE
                            ? audioFrom_
                            : static_cast<double>(f->best_effort_timestamp) * av_q2d(av_->audioTimeBase) - av_->origin;
         av_->samples.clear();
         if (!av_->pcm) av_->pcm.emplace(*f);
         av_->pcm->Convert(f, av_->samples);
-        av_frame_unref(f);
+        Ffmpeg().av_frame_unref(f);
         size_t frames = av_->samples.size() / AudioFormat::Channels;
         // Drop what lies before the picture we start from, so sound and picture begin together.
         size_t skip = 0;

@@ -6,6 +6,7 @@ extern "C" {
 
 #include <stdexcept>
 
+#include "engine/audio/FfmpegLibrary.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,7 @@ extern "C" {
 
 namespace engine {
 
-void VideoSurface::ScalerDeleter::operator()(SwsContext* c) const { sws_freeContext(c); }
+void VideoSurface::ScalerDeleter::operator()(SwsContext* c) const { Ffmpeg().sws_freeContext(c); }
 
 VideoSurface::VideoSurface() = default;
 
@@ -45,14 +46,14 @@ bool VideoSurface::Sync() const {
     if (!texture_ || texture_->Width() != frame->width || texture_->Height() != frame->height) {
         texture_ = Texture::Create("VideoSurface", frame->width, frame->height);
     }
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame->width, frame->height, AV_PIX_FMT_YUV420P,
-                                       frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr,
-                                       nullptr));
+    scaler_.reset(Ffmpeg().sws_getCachedContext(scaler_.release(), frame->width, frame->height,
+                                                AV_PIX_FMT_YUV420P, frame->width, frame->height, AV_PIX_FMT_RGBA,
+                                                SWS_POINT, nullptr, nullptr, nullptr));
     if (!scaler_) throw std::runtime_error("Cannot convert video frames for display");
     SDL_Surface* s = texture_->Surface();
     uint8_t* dst[4] = {static_cast<uint8_t*>(s->pixels), nullptr, nullptr, nullptr};
     int dstPitch[4] = {s->pitch, 0, 0, 0};
-    sws_scale(scaler_.get(), frame->planes, frame->pitches, 0, frame->height, dst, dstPitch);
+    Ffmpeg().sws_scale(scaler_.get(), frame->planes, frame->pitches, 0, frame->height, dst, dstPitch);
     texture_->MarkChanged();
     serial_ = player->FrameSerial();
     showing_ = true;
