@@ -1,16 +1,9 @@
 // The clip services against their targets: frames without a picture while the presenter switches from one
-// built clip to the next (20 switches on the engine's players), and downloading the 24 clips of one
-// language from a loopback server through the storage service against `curl` fetching the same files one
-// after another. Frames run on virtual time, back to back, as in a headless run; the download's wait for
-// the loading view costs frames, not wall time.
+// built clip to the next (20 switches on the engine's players). Frames run on virtual time, back to back, as
+// in a headless run. The clip downloads are measured in download.cpp.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 #include "Services/VideoPlaying/ClipsLoader.h"
@@ -19,9 +12,6 @@
 #include "engine/testing/TestHost.h"
 #include "tests/app/VideoPlaying/FakeVideo.h"
 #include "tests/app/support/ClipServiceFakes.h"
-#include "tests/engine/cloud/LoopbackHttpServer.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -32,13 +22,6 @@ const fs::path Clips = fs::path(BERRYLAND_BUCKET_DIR) / "Android" / "EN";
 // Runs frames back to back until `done`; the workers run beside on their own cores.
 void RunUntil(engine::TestHost& host, const std::function<bool()>& done) {
     while (!done()) host.RunFrames(1);
-}
-
-fs::path TempFolder(const char* name) {
-    auto dir = fs::temp_directory_path() / (std::string("berryland-bench-") + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
 }
 
 }  // namespace
@@ -91,88 +74,5 @@ static void BM_SwitchGapFrames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SwitchGapFrames)->Iterations(1)->Unit(benchmark::kSecond);
-
-namespace {
-
-// The 24 clips of EN behind a loopback server, as the bucket layout has them.
-struct ServedBucket {
-    testing_support::LoopbackHttpServer server;
-    std::vector<std::string> stems;
-    std::vector<std::string> urls;
-    ServedBucket() {
-        for (auto clip : app::ClipsLoader::LoadableClips()) {
-            std::string stem(app::ToString(clip));
-            std::string route = "/bucket/Android/EN/" + stem + "_EN.mp4";
-            server.Serve(route, testing_support::LoopbackHttpServer::Route::File(Clips / (stem + "_EN.mp4")));
-            stems.push_back(stem);
-            urls.push_back(server.Url(route));
-        }
-    }
-};
-
-}  // namespace
-
-static void BM_Download24Clips(benchmark::State& state) {
-    if (!fs::exists(Clips / "Fribi_1_EN.mp4")) {
-        state.SkipWithError("content not built");
-        return;
-    }
-    ServedBucket bucket;
-    engine::TestHost host;
-    testing_support::FakeLanguage language;
-    testing_support::FakeInternet internet;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::path data = TempFolder("clips");
-        app::FirebaseStorageService storage(language, internet,
-                                            app::ClipServicesSettings{data, bucket.server.Url("/bucket"), ""});
-        state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        std::chrono::steady_clock::time_point firstByte{};
-        auto p = storage.DownloadingProgress.Subscribe([&](const app::DownloadingProgress&) {
-            if (firstByte == std::chrono::steady_clock::time_point{}) firstByte = std::chrono::steady_clock::now();
-        });
-        auto load = storage.LoadFilesToLocal(bucket.stems, true);
-        RunUntil(host, [&] { return load.IsCompleted(); });
-        state.counters["before_first_byte_ms"] =
-            std::chrono::duration<double, std::milli>(firstByte - t0).count();
-        if (!load.GetResult()) state.SkipWithError("the clips did not all arrive");
-        state.PauseTiming();
-        fs::remove_all(data);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_Download24Clips)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-static void BM_Curl24Clips(benchmark::State& state) {
-    if (!fs::exists(Clips / "Fribi_1_EN.mp4")) {
-        state.SkipWithError("content not built");
-        return;
-    }
-    ServedBucket bucket;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::path data = TempFolder("curl");
-        std::vector<std::string> args = {"curl", "-s", "-f"};
-        for (size_t i = 0; i < bucket.urls.size(); ++i) {
-            args.push_back("-o");
-            args.push_back((data / (bucket.stems[i] + "_EN.mp4")).string());
-            args.push_back(bucket.urls[i]);
-        }
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        state.ResumeTiming();
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawnp(&pid, "curl", nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) < 0 ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            state.SkipWithError("curl failed");
-        state.PauseTiming();
-        fs::remove_all(data);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_Curl24Clips)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

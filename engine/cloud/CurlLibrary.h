@@ -20,7 +20,10 @@
     X(curl_multi_info_read)      \
     X(curl_multi_strerror)       \
     X(curl_slist_append)         \
-    X(curl_slist_free_all)
+    X(curl_slist_free_all)       \
+    X(curl_share_init)           \
+    X(curl_share_setopt)         \
+    X(curl_share_cleanup)
 
 namespace engine {
 

@@ -10,18 +10,21 @@
 #include <mutex>
 #include <thread>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
 
 #include "engine/cloud/CloudError.h"
 #include "engine/tasks/CompletionSource.h"
+#include "engine/tasks/OperationCanceled.h"
 
 namespace engine {
 
 // Shared by the main thread (cancel) and the worker (progress counter); atomics only.
 struct FileStore::Transfer {
     std::atomic<bool> cancel{false};
+    std::atomic<bool> skip{false};  // set by the start token; read only before the transfer begins
     std::atomic<int64_t> received{0};
     std::atomic<bool> progressPending{false};
 };
@@ -35,6 +38,11 @@ struct FileStore::ProgressRelay {
         reported = bytes;
         callback(bytes);
     }
+};
+
+// Requests queued together by GetFiles: once one fails, those behind it do not begin.
+struct FileStore::Chain {
+    std::atomic<bool> broken{false};
 };
 
 namespace {
@@ -82,11 +90,18 @@ public:
         }
     }
 
-    void Commit(int64_t expectedSize) {
-        StopFlusher();
+    void CheckSize(int64_t expectedSize) const {
         if (expectedSize >= 0 && written_ != expectedSize)
             throw CloudError(fmt::format("{}: received {} bytes, expected {}", path_.string(), written_, expectedSize));
+    }
+
+    // The data reaches the disk before the name does (Publish after Sync), so a crash can lose the file but
+    // never leave a short one under its final name.
+    void Sync() {
+        StopFlusher();
         if (::fdatasync(fd_) != 0) throw CloudError(fmt::format("Cannot flush {}", part_.string()));
+    }
+    void Publish() {
         int closed = ::close(fd_);
         fd_ = -1;
         if (closed != 0) throw CloudError(fmt::format("Cannot write {}", part_.string()));
@@ -136,12 +151,99 @@ private:
 template <typename T>
 using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
+// What a file download leaves for the commit thread.
+struct DownloadedFile {
+    std::shared_ptr<PartFile> part;
+    std::string key;  // its entry in PendingCommits
+};
+
+struct CommitItem {
+    DownloadedFile file;
+    std::function<void(std::exception_ptr)> done;
+};
+
+// Flushes a group of files, several at a time: the disk then serves the group's flushes together, at about
+// the cost of one, where flushing them one after another would cost one device flush each.
+std::vector<std::exception_ptr> SyncAll(const std::vector<CommitItem>& items) {
+    std::vector<std::exception_ptr> errors(items.size());
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < items.size();) {
+            try {
+                items[i].file.part->Sync();
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    constexpr size_t MaxThreads = 8;
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < std::min(items.size(), MaxThreads); ++n) helpers.emplace_back(run);
+    run();
+    for (auto& t : helpers) t.join();
+    return errors;
+}
+
+}  // namespace
+
+// Files whose download has ended and whose flush and rename wait for the commit thread. A new download to
+// a path still listed here waits for that first, so it never truncates a part file that is about to be
+// renamed.
+struct FileStore::PendingCommits {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::multiset<std::string> paths;
+    std::vector<CommitItem> items;
+
+    void Add(CommitItem item) {
+        std::lock_guard lock(mutex);
+        paths.insert(item.file.key);
+        items.push_back(std::move(item));
+    }
+    void WaitUntilFree(const std::string& path) {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return paths.count(path) == 0; });
+    }
+    // Commits every file that has arrived so far, as one group, and completes them in arrival order. Files
+    // arriving meanwhile form the next group.
+    void CommitArrived() {
+        std::vector<CommitItem> group;
+        {
+            std::lock_guard lock(mutex);
+            group.swap(items);
+        }
+        if (group.empty()) return;
+        std::vector<std::exception_ptr> errors = SyncAll(group);
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (!errors[i]) {
+                try {
+                    group[i].file.part->Publish();
+                } catch (...) {
+                    errors[i] = std::current_exception();
+                }
+            }
+            group[i].file.part.reset();  // a part file that did not make it is removed now
+            {
+                std::lock_guard lock(mutex);
+                paths.erase(paths.find(group[i].file.key));
+            }
+            done.notify_all();
+            group[i].done(errors[i]);
+        }
+    }
+};
+
+namespace {
+
 template <typename T>
 Task<T> AwaitResult(std::shared_ptr<CompletionSource<T>> source, std::shared_ptr<FileStore::Transfer> transfer,
-                    std::shared_ptr<FileStore::ProgressRelay> relay, CancellationToken token) {
+                    std::shared_ptr<FileStore::ProgressRelay> relay, CancellationToken token,
+                    CancellationToken startToken) {
     // Cancelling stops the worker's transfer; the result then comes back as OperationCanceled.
     auto onCancel = [transfer] { transfer->cancel = true; };
     CancellationRegistration registration = token.Register(onCancel);
+    auto onSkip = [transfer] { transfer->skip = true; };
+    CancellationRegistration skipRegistration = startToken.Register(onSkip);
     Task<T> result = source->GetTask();
     if constexpr (std::is_void_v<T>) {
         co_await result;
@@ -154,7 +256,7 @@ Task<T> AwaitResult(std::shared_ptr<CompletionSource<T>> source, std::shared_ptr
 }  // namespace
 
 FileStore::FileStore(std::unique_ptr<FileStoreBackend> backend, MainThreadQueue& queue)
-    : queue_(&queue), backend_(std::move(backend)) {}
+    : queue_(&queue), backend_(std::move(backend)), pending_(std::make_shared<PendingCommits>()) {}
 
 FileStore::~FileStore() {
     for (auto& weak : active_)
@@ -181,7 +283,8 @@ ObjectRef FileStore::Reference(const std::string& path) const {
 }
 
 template <typename T, typename Work>
-Task<T> FileStore::Start(Work work, Progress progress, CancellationToken token) {
+Task<T> FileStore::Start(Work work, Progress progress, CancellationToken token, CancellationToken startToken,
+                         std::shared_ptr<Chain> chain) {
     auto transfer = std::make_shared<Transfer>();
     auto relay = std::make_shared<ProgressRelay>();
     relay->callback = std::move(progress);
@@ -196,7 +299,10 @@ Task<T> FileStore::Start(Work work, Progress progress, CancellationToken token) 
     std::weak_ptr<ProgressRelay> weakRelay = relay;
     MainThreadQueue* queue = queue_;
     FileStoreBackend* backend = backend_.get();
-    worker_.Submit([queue, backend, transfer, weakSource, weakRelay, work = std::move(work)]() {
+    WorkerThread* committer = &committer_;
+    std::shared_ptr<PendingCommits> pending = pending_;
+    worker_.Submit([queue, backend, committer, pending, chain, transfer, weakSource, weakRelay,
+                    work = std::move(work)]() {
         OnBytes onBytes = [queue, transfer, weakRelay](size_t n) {
             transfer->received.fetch_add(static_cast<int64_t>(n), std::memory_order_relaxed);
             if (transfer->progressPending.exchange(true)) return;
@@ -205,36 +311,55 @@ Task<T> FileStore::Start(Work work, Progress progress, CancellationToken token) 
                 if (auto r = weakRelay.lock()) r->Deliver(transfer->received.load());
             });
         };
-        std::exception_ptr error;
-        std::optional<Stored<T>> value;
+        auto deliver = [queue, weakSource, weakRelay, transfer](std::exception_ptr error,
+                                                                std::optional<Stored<T>> value) {
+            queue->Post([weakSource, weakRelay, transfer, error, value = std::move(value)]() mutable {
+                auto s = weakSource.lock();
+                if (!s) return;
+                if (error) {
+                    s->TrySetException(error);
+                    return;
+                }
+                if (auto r = weakRelay.lock()) r->Deliver(transfer->received.load());
+                if constexpr (std::is_void_v<T>) {
+                    s->TrySetResult();
+                } else {
+                    s->TrySetResult(std::move(*value));
+                }
+            });
+        };
+        auto breakChain = [chain] {
+            if (chain) chain->broken = true;
+        };
         try {
-            value.emplace(work(*backend, *transfer, onBytes));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        queue->Post([weakSource, weakRelay, transfer, error, value = std::move(value)]() mutable {
-            auto s = weakSource.lock();
-            if (!s) return;
-            if (error) {
-                s->TrySetException(error);
-                return;
-            }
-            if (auto r = weakRelay.lock()) r->Deliver(transfer->received.load());
-            if constexpr (std::is_void_v<T>) {
-                s->TrySetResult();
+            if (transfer->skip || transfer->cancel || (chain && chain->broken)) throw OperationCanceled();
+            auto result = work(*backend, *transfer, onBytes);
+            if constexpr (std::is_same_v<decltype(result), DownloadedFile>) {
+                auto done = [deliver, breakChain](std::exception_ptr error) {
+                    if (error) breakChain();
+                    deliver(error, error ? std::nullopt : std::optional<Stored<T>>(Stored<T>{}));
+                };
+                pending->Add(CommitItem{std::move(result), std::move(done)});
+                committer->Submit([pending] { pending->CommitArrived(); });
             } else {
-                s->TrySetResult(std::move(*value));
+                deliver(nullptr, std::move(result));
             }
-        });
+        } catch (const OperationCanceled&) {
+            deliver(std::current_exception(), std::nullopt);
+        } catch (...) {
+            breakChain();
+            deliver(std::current_exception(), std::nullopt);
+        }
     });
-    return AwaitResult<T>(std::move(source), std::move(transfer), std::move(relay), std::move(token));
+    return AwaitResult<T>(std::move(source), std::move(transfer), std::move(relay), std::move(token),
+                          std::move(startToken));
 }
 
 Task<int64_t> FileStore::GetMetadata(ObjectRef ref, CancellationToken token) {
     auto work = [path = std::move(ref.path)](FileStoreBackend& b, Transfer& t, const OnBytes&) {
         return b.Size(path, t.cancel);
     };
-    return Start<int64_t>(std::move(work), {}, std::move(token));
+    return Start<int64_t>(std::move(work), {}, std::move(token), {}, nullptr);
 }
 
 Task<std::vector<uint8_t>> FileStore::GetBytes(ObjectRef ref, int64_t maxBytes, Progress progress,
@@ -251,25 +376,43 @@ Task<std::vector<uint8_t>> FileStore::GetBytes(ObjectRef ref, int64_t maxBytes, 
             t.cancel);
         return bytes;
     };
-    return Start<std::vector<uint8_t>>(std::move(work), std::move(progress), std::move(token));
+    return Start<std::vector<uint8_t>>(std::move(work), std::move(progress), std::move(token), {}, nullptr);
 }
 
 Task<> FileStore::GetFile(ObjectRef ref, std::filesystem::path localPath, int64_t maxBytes, Progress progress,
                           CancellationToken token, int64_t expectedSize) {
-    auto work = [path = std::move(ref.path), localPath = std::move(localPath), maxBytes, expectedSize](
-                    FileStoreBackend& b, Transfer& t, const OnBytes& onBytes) {
-        PartFile part(localPath);
+    FileRequest request{std::move(ref), std::move(localPath), expectedSize, std::move(progress), maxBytes};
+    return StartFile(std::move(request), std::move(token), {}, nullptr);
+}
+
+std::vector<Task<>> FileStore::GetFiles(std::vector<FileRequest> requests, CancellationToken startToken) {
+    auto chain = std::make_shared<Chain>();
+    std::vector<Task<>> tasks;
+    tasks.reserve(requests.size());
+    for (auto& request : requests) tasks.push_back(StartFile(std::move(request), {}, startToken, chain));
+    return tasks;
+}
+
+Task<> FileStore::StartFile(FileRequest request, CancellationToken token, CancellationToken startToken,
+                            std::shared_ptr<Chain> chain) {
+    auto work = [path = std::move(request.ref.path), localPath = std::move(request.localPath),
+                 maxBytes = request.maxBytes, expectedSize = request.expectedSize,
+                 pending = pending_](FileStoreBackend& b, Transfer& t, const OnBytes& onBytes) {
+        std::string key = std::filesystem::absolute(localPath).lexically_normal().string();
+        pending->WaitUntilFree(key);
+        auto part = std::make_shared<PartFile>(localPath);
         b.Read(
             path, maxBytes,
             [&](const char* data, size_t n) {
-                part.Write(data, n);
+                part->Write(data, n);
                 onBytes(n);
             },
             t.cancel);
-        part.Commit(expectedSize);
-        return std::monostate{};
+        part->CheckSize(expectedSize);
+        return DownloadedFile{std::move(part), std::move(key)};
     };
-    return Start<void>(std::move(work), std::move(progress), std::move(token));
+    return Start<void>(std::move(work), std::move(request.progress), std::move(token), std::move(startToken),
+                       std::move(chain));
 }
 
 }  // namespace engine

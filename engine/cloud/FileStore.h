@@ -17,7 +17,9 @@
 namespace engine {
 
 // The cloud file store: objects by path below a bucket, read from a back end (a local folder or HTTP) on
-// one worker thread, one request after another in request order. Every task completes on the main thread
+// one worker thread, one request after another in request order. A downloaded file's flush to the disk and
+// rename run on a second thread while the worker goes on with the next request, so a caller that queues its
+// next download before the last one completes keeps the network busy. Every task completes on the main thread
 // (through `queue`), never in the frame that starts it; progress callbacks run on the main thread only,
 // coalesced to at most one per frame, with the bytes of this object received so far, and the last one
 // before completion gives the full size. Failures are CloudError; a cancelled token ends the request with
@@ -42,22 +44,43 @@ public:
     Task<std::vector<uint8_t>> GetBytes(ObjectRef ref, int64_t maxBytes = DefaultMaxBytes, Progress progress = {},
                                         CancellationToken token = {});
     // Streams the object to `<localPath>.part`, flushes it to the disk and renames it to `localPath` (the
-    // folder is created). On any failure, cancellation included, the part file is removed and `localPath`
-    // is left as it was. With `expectedSize` >= 0 a body of another length fails.
+    // folder is created): a file at `localPath` is always complete. On any failure, cancellation included,
+    // the part file is removed and `localPath` is left as it was. With `expectedSize` >= 0 a body of another
+    // length fails.
     Task<> GetFile(ObjectRef ref, std::filesystem::path localPath, int64_t maxBytes = DefaultMaxBytes,
                    Progress progress = {}, CancellationToken token = {}, int64_t expectedSize = -1);
 
+    struct FileRequest {
+        ObjectRef ref;
+        std::filesystem::path localPath;
+        int64_t expectedSize = -1;
+        Progress progress;
+        int64_t maxBytes = DefaultMaxBytes;
+    };
+    // A run of GetFile requests queued together, so the worker goes from one to the next without waiting for
+    // the main thread: one task per request, completing in order. A request does not begin after one before
+    // it has failed, nor once `startToken` is cancelled; it then ends with OperationCanceled, touching
+    // nothing. A request that has begun always runs to its end.
+    std::vector<Task<>> GetFiles(std::vector<FileRequest> requests, CancellationToken startToken = {});
+
     struct Transfer;
     struct ProgressRelay;
+    struct PendingCommits;
+    struct Chain;
 
 private:
     template <typename T, typename Work>
-    Task<T> Start(Work work, Progress progress, CancellationToken token);
+    Task<T> Start(Work work, Progress progress, CancellationToken token, CancellationToken startToken,
+                  std::shared_ptr<Chain> chain);
+    Task<> StartFile(FileRequest request, CancellationToken token, CancellationToken startToken,
+                     std::shared_ptr<Chain> chain);
 
     MainThreadQueue* queue_;
     std::unique_ptr<FileStoreBackend> backend_;
     std::vector<std::weak_ptr<Transfer>> active_;
-    WorkerThread worker_;  // last: it stops before the back end goes
+    std::shared_ptr<PendingCommits> pending_;
+    WorkerThread committer_;  // stops after the worker, which hands it files
+    WorkerThread worker_;     // last: it stops before the back end goes
 };
 
 }  // namespace engine

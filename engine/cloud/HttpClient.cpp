@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 #include "engine/cloud/CloudError.h"
 #include "engine/cloud/CurlLibrary.h"
@@ -58,7 +59,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-std::unique_ptr<CURL, EasyDeleter> NewEasy(const std::string& url, const HttpOptions& o, Transfer& t, char* errors) {
+std::unique_ptr<CURL, EasyDeleter> NewEasy(const std::string& url, const HttpOptions& o, CURLSH* share, Transfer& t,
+                                           char* errors) {
     std::unique_ptr<CURL, EasyDeleter> easy(Curl().curl_easy_init());
     if (!easy) throw CloudError("HTTP: cannot create a transfer");
     CURL* c = easy.get();
@@ -75,6 +77,7 @@ std::unique_ptr<CURL, EasyDeleter> NewEasy(const std::string& url, const HttpOpt
     Curl().curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     Curl().curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
     Curl().curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    if (share) Curl().curl_easy_setopt(c, CURLOPT_SHARE, share);
     return easy;
 }
 
@@ -128,12 +131,47 @@ void Perform(CURL* easy, const std::string& url, const HttpOptions& o, Transfer&
 
 }  // namespace
 
-HttpClient::HttpClient(HttpOptions options) : options_(options) {}
+// Open connections (and resolved names) kept between requests, so a run of requests to one server pays for
+// one connection set-up, not one each. libcurl locks it through these callbacks around every use. It is made
+// on the first request, so a client that never sends one never loads libcurl.
+struct HttpClient::ConnectionPool {
+    std::once_flag made;
+    CURLSH* share = nullptr;
+    std::mutex locks[CURL_LOCK_DATA_LAST];
+
+    ConnectionPool() = default;
+    ~ConnectionPool() {
+        if (share) Curl().curl_share_cleanup(share);
+    }
+    ConnectionPool(const ConnectionPool&) = delete;
+    ConnectionPool& operator=(const ConnectionPool&) = delete;
+
+    // The share, or null when libcurl could not make one (each request then connects afresh).
+    CURLSH* Share() {
+        std::call_once(made, [this] {
+            share = Curl().curl_share_init();
+            if (!share) return;
+            Curl().curl_share_setopt(share, CURLSHOPT_LOCKFUNC, Lock);
+            Curl().curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, Unlock);
+            Curl().curl_share_setopt(share, CURLSHOPT_USERDATA, this);
+            Curl().curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+            Curl().curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        });
+        return share;
+    }
+
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
+        static_cast<ConnectionPool*>(user)->locks[data].lock();
+    }
+    static void Unlock(CURL*, curl_lock_data data, void* user) { static_cast<ConnectionPool*>(user)->locks[data].unlock(); }
+};
+
+HttpClient::HttpClient(HttpOptions options) : options_(options), pool_(std::make_shared<ConnectionPool>()) {}
 
 int64_t HttpClient::Head(const std::string& url, const std::atomic<bool>& cancel) const {
     Transfer t;
     char errors[CURL_ERROR_SIZE] = {};
-    auto easy = NewEasy(url, options_, t, errors);
+    auto easy = NewEasy(url, options_, pool_->Share(), t, errors);
     Curl().curl_easy_setopt(easy.get(), CURLOPT_NOBODY, 1L);
     Perform(easy.get(), url, options_, t, errors, cancel);
     curl_off_t length = -1;
@@ -148,7 +186,7 @@ int64_t HttpClient::Get(const std::string& url, int64_t maxBytes, const Sink& si
     t.sink = &sink;
     t.maxBytes = maxBytes;
     char errors[CURL_ERROR_SIZE] = {};
-    auto easy = NewEasy(url, options_, t, errors);
+    auto easy = NewEasy(url, options_, pool_->Share(), t, errors);
     // A declared length over the limit fails before any body byte is taken.
     if (maxBytes >= 0)
         Curl().curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
@@ -159,7 +197,8 @@ int64_t HttpClient::Get(const std::string& url, int64_t maxBytes, const Sink& si
 void HttpClient::Connect(const std::string& url, const std::atomic<bool>& cancel) const {
     Transfer t;
     char errors[CURL_ERROR_SIZE] = {};
-    auto easy = NewEasy(url, options_, t, errors);
+    // A kept connection would prove nothing about the host now: the probe always opens its own.
+    auto easy = NewEasy(url, options_, nullptr, t, errors);
     Curl().curl_easy_setopt(easy.get(), CURLOPT_CONNECT_ONLY, 1L);
     Perform(easy.get(), url, options_, t, errors, cancel);
 }
@@ -168,7 +207,7 @@ void HttpClient::Post(const std::string& url, std::string_view body, const std::
                       const std::atomic<bool>& cancel) const {
     Transfer t;
     char errors[CURL_ERROR_SIZE] = {};
-    auto easy = NewEasy(url, options_, t, errors);
+    auto easy = NewEasy(url, options_, pool_->Share(), t, errors);
     std::unique_ptr<curl_slist, ListDeleter> headers(
         Curl().curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str()));
     Curl().curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace engine {
 // Blocking HTTP(S) transfers over libcurl, for worker threads only. TLS peer and host verification stay on;
 // only http and https are spoken; redirects are not followed. Every call throws CloudError on failure
 // (transport error, an HTTP status of 400 or more, a stall or connect timeout) and OperationCanceled soon
-// after `cancel` becomes true.
+// after `cancel` becomes true. A client (and its copies) keeps the connections it opened and reuses them for
+// the next requests to the same host, from any thread; each call still runs one request on its own.
 class HttpClient {
 public:
     using Sink = std::function<void(const char* data, size_t size)>;
@@ -34,8 +36,11 @@ public:
 
     const HttpOptions& Options() const { return options_; }
 
+    struct ConnectionPool;
+
 private:
     HttpOptions options_;
+    std::shared_ptr<ConnectionPool> pool_;
 };
 
 }  // namespace engine

@@ -6,11 +6,13 @@
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/CameraAutoDisabler.h"
 #include "Cameras/CameraInject.h"
+#include "Placeholders/CartoonClipRequests.h"
 #include "Placeholders/PlaceholderButton.h"
 #include "Placeholders/PlaceholderScreen.h"
 #include "Services/CartoonPlaying/CartoonSelector.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
+#include "Services/VideoPlaying/ClipsLoader.h"
 #include "engine/core/Color.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
@@ -120,11 +122,16 @@ void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
 
     // The map's camera goes off while a cartoon (or a game) is over it, and the cartoon's is on only then.
     Look mainMenu{engine::Color::FromBytes(120, 196, 98), 0, 0, true, ApplicationState::MainMenu};
-    catalog.Register(SceneLoadService::SceneName(Scenes::MainMenu),
-                     Placeholder(Scenes::MainMenu, mainMenu, [](engine::DiContainer& c) -> std::function<void()> {
-                         auto& machine = c.Resolve<AppStateMachine>();
-                         return [&machine] { machine.ChangeState(ApplicationState::Cartoon).Forget(); };
-                     }));
+    auto mainMenuScene = Placeholder(Scenes::MainMenu, mainMenu, [](engine::DiContainer& c) -> std::function<void()> {
+        auto& machine = c.Resolve<AppStateMachine>();
+        return [&machine] { machine.ChangeState(ApplicationState::Cartoon).Forget(); };
+    });
+    // The download outlives the map: it belongs to the loader, not to the scene.
+    mainMenuScene.install = [install = mainMenuScene.install](engine::Scene& scene, engine::DiContainer& c) {
+        install(scene, c);
+        CartoonClipRequests::RequestFirstClips(c.Resolve<ClipsLoader>()).Forget();
+    };
+    catalog.Register(SceneLoadService::SceneName(Scenes::MainMenu), std::move(mainMenuScene));
 
     Look cartoon{engine::Color::FromBytes(236, 132, 160), 10, 1, false, ApplicationState::Cartoon};
     auto cartoonScene = Placeholder(Scenes::Cartoon, cartoon, [](engine::DiContainer& c) -> std::function<void()> {
@@ -136,7 +143,11 @@ void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
     cartoonScene.install = [install = cartoonScene.install](engine::Scene& scene, engine::DiContainer& c) {
         install(scene, c);
         CartoonNames selected = c.Resolve<CartoonSelector>().SelectedCartoon();
-        if (selected != CartoonNames::None && IsDefined<CartoonNames>(static_cast<int>(selected))) return;
+        if (selected != CartoonNames::None && IsDefined<CartoonNames>(static_cast<int>(selected))) {
+            CartoonClipRequests::RequestCartoonClips(c.Resolve<ClipsLoader>(), selected, scene.LifetimeToken())
+                .Forget();
+            return;
+        }
         engine::Log::Error("Cannot find parts for cartoon: {}", ToString(selected));
         GoBackWhenSettled(c.Resolve<AppStateMachine>(), scene.FindObjectOfType<PlaceholderScreen>(true),
                           scene.LifetimeToken())

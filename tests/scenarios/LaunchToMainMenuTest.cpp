@@ -71,7 +71,7 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
 
     engine::TestHost host;
     ApplicationPorts ports;
-    FakePorts::Make(ports);
+    FakePorts fakes = FakePorts::Make(ports);
     ports.preferences = std::move(kept);
     Application application(host.GetRuntime(), std::move(ports));
     ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 10.0));

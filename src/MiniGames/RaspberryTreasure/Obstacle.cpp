@@ -1,5 +1,6 @@
 #include "MiniGames/RaspberryTreasure/Obstacle.h"
 
+#include "MiniGames/RaspberryTreasure/SetOnlyTrigger.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureGift.h"
 #include "MiniGames/RaspberryTreasure/RocketBooster.h"
 #include "engine/scene/GameObject.h"
@@ -57,12 +58,12 @@ void Obstacle::ActivateItem(ICollectibleItem* item, engine::GameObject* parent, 
 
 void Obstacle::Clear() {
     activated_ = false;
-    Trigger("Clear");
+    SetOnlyTrigger(animator, "Clear");
 }
 
 void Obstacle::Crush() {
     activated_ = true;
-    Trigger("Crush");
+    SetOnlyTrigger(animator, "Crush");
 }
 
 }  // namespace app

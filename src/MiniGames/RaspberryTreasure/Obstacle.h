@@ -1,10 +1,10 @@
 #pragma once
-#include "MiniGames/TriggerAnimator.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animator;
 class IHaptics;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -21,7 +21,7 @@ public:
     engine::GameObject* giftAnchor = nullptr;
     engine::GameObject* giftSecondAnchor = nullptr;
     engine::GameObject* roadGiftAnchor = nullptr;
-    TriggerAnimator* animator = nullptr;
+    engine::Animator* animator = nullptr;  // triggers "Crush" and "Clear"
 
     engine::GameObject* GiftAnchor() const { return giftAnchor; }
     engine::GameObject* RoadGiftAnchor() const { return roadGiftAnchor; }
@@ -50,9 +50,6 @@ public:
 private:
     void SetupItem(ICollectibleItem& item, ISoundPlayer& audioService, engine::IHaptics& haptics);
     void ActivateItem(ICollectibleItem* item, engine::GameObject* parent, bool activate);
-    void Trigger(const char* name) {
-        if (animator) animator->SetTrigger(name);
-    }
 
     RaspberryTreasureGift* currentGift_ = nullptr;
     RaspberryTreasureGift* currentSecondGift_ = nullptr;

@@ -1,5 +1,6 @@
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureGift.h"
 
+#include "MiniGames/RaspberryTreasure/SetOnlyTrigger.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureGiftEventsHandler.h"
 #include "engine/scene/GameObject.h"
 
@@ -21,16 +22,7 @@ void RaspberryTreasureGift::Setup(ISoundPlayer& audioService, engine::IHaptics& 
     }
 }
 
-void RaspberryTreasureGift::PlayCollect() {
-    Trigger("Collect");
-    // The collect clip's event: the catch is heard and felt as it starts.
-    auto index = static_cast<size_t>(currentStage_);
-    if (index < raspberryTreasureGiftEventsHandler.size() && raspberryTreasureGiftEventsHandler[index]) {
-        raspberryTreasureGiftEventsHandler[index]->Collect();
-    }
-}
-
-TriggerAnimator* RaspberryTreasureGift::Active() const {
+engine::Animator* RaspberryTreasureGift::Active() const {
     auto index = static_cast<size_t>(currentStage_);
     return index < animator.size() ? animator[index] : nullptr;
 }
@@ -41,12 +33,12 @@ void RaspberryTreasureGift::Play(const char* trigger) {
     }
     if (auto* look = Active()) {
         look->GetGameObject().SetActive(true);
-        look->SetTrigger(trigger);
+        SetOnlyTrigger(look, trigger);
     }
 }
 
 void RaspberryTreasureGift::Trigger(const char* trigger) {
-    if (auto* look = Active()) look->SetTrigger(trigger);
+    SetOnlyTrigger(Active(), trigger);
 }
 
 }  // namespace app

@@ -2,18 +2,22 @@
 #include <vector>
 
 #include "MiniGames/RaspberryTreasure/ICollectibleItem.h"
-#include "MiniGames/TriggerAnimator.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace app {
 
 class RaspberryTreasureGiftEventsHandler;
 
 // The gift pick-up: one look per stage (index 0, 1, 2), each an object of its own with its animator
-// (triggers "Idle", "Move", "Collect", "Progress"). Also the look of the catching game's falling gifts.
+// (triggers "Idle", "Move", "Collect", "Progress"); the collect clip's event is the catch's haptic
+// and sound. Also the look of the catching game's falling gifts.
 class RaspberryTreasureGift : public engine::Component, public ICollectibleItem {
 public:
-    std::vector<TriggerAnimator*> animator;
+    std::vector<engine::Animator*> animator;
     std::vector<RaspberryTreasureGiftEventsHandler*> raspberryTreasureGiftEventsHandler;
 
     void Activate(int stage) override;
@@ -21,7 +25,7 @@ public:
     void Setup(ISoundPlayer& audioService, engine::IHaptics& haptics) override;
     void PlayIdle() override { Play("Idle"); }
     void PlayMove() { Play("Move"); }
-    void PlayCollect();
+    void PlayCollect() { Trigger("Collect"); }
     void PlayProgress() { Trigger("Progress"); }
 
     bool Collected() const override { return collected_; }
@@ -33,7 +37,7 @@ public:
 private:
     void Play(const char* trigger);
     void Trigger(const char* trigger);
-    TriggerAnimator* Active() const;
+    engine::Animator* Active() const;
 
     bool collected_ = false;
     int currentStage_ = 0;

@@ -1,5 +1,6 @@
 #include "MiniGames/RaspberryTreasure/RocketBooster.h"
 
+#include "MiniGames/RaspberryTreasure/SetOnlyTrigger.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureRocketEventsHandler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -14,6 +15,8 @@ void RocketBooster::Setup(ISoundPlayer& audioService, engine::IHaptics&) {
     if (raspberryTreasureRocketEventsHandler) raspberryTreasureRocketEventsHandler->Setup(audioService);
 }
 
+void RocketBooster::PlayIdle() { SetOnlyTrigger(animator, "Idle"); }
+
 void RocketBooster::PlayCollect() {
     auto& t = GetTransform();
     engine::ScaleTo(t, engine::Vector3{2.5f, 2.5f, 0.0f}, 0.8f).SetEase(engine::Ease::InOutQuad);
@@ -22,8 +25,7 @@ void RocketBooster::PlayCollect() {
     engine::Ref<RocketBooster> self(this);
     move.OnComplete([self] {
         if (!self) return;
-        self->Trigger("Collect");
-        if (self->raspberryTreasureRocketEventsHandler) self->raspberryTreasureRocketEventsHandler->Booster_collect();
+        SetOnlyTrigger(self->animator, "Collect");
         self->Disable().Forget();
     });
 }
@@ -35,6 +37,8 @@ engine::Task<> RocketBooster::Disable() {
         co_return;
     }
     GetGameObject().SetActive(false);
+    // Taken when it is shown again, so the burst's last pose is not what the next placement shows.
+    PlayIdle();
 }
 
 }  // namespace app

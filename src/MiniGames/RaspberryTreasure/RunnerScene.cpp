@@ -9,19 +9,21 @@
 #include "MiniGames/RaspberryTreasure/BackgroundElement.h"
 #include "MiniGames/RaspberryTreasure/BackgroundLineContent.h"
 #include "MiniGames/RaspberryTreasure/BackgroundSkeleton.h"
+#include "MiniGames/RaspberryTreasure/GiftRig.h"
 #include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
 #include "MiniGames/RaspberryTreasure/Obstacle.h"
+#include "MiniGames/RaspberryTreasure/ObstacleRig.h"
 #include "MiniGames/RaspberryTreasure/ObstaclesFactory.h"
 #include "MiniGames/RaspberryTreasure/ObstaclesMover.h"
 #include "MiniGames/RaspberryTreasure/ParallaxBackground.h"
 #include "MiniGames/RaspberryTreasure/ProgressBarIconRunner.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureGift.h"
-#include "MiniGames/RaspberryTreasure/RaspberryTreasureGiftEventsHandler.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureLearning.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureRocketEventsHandler.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasureTags.h"
 #include "MiniGames/RaspberryTreasure/RandomEnabler.h"
 #include "MiniGames/RaspberryTreasure/RocketBooster.h"
+#include "MiniGames/RaspberryTreasure/RocketRig.h"
 #include "MiniGames/RaspberryTreasure/Runner.h"
 #include "MiniGames/RaspberryTreasure/RunnerBoostState.h"
 #include "MiniGames/RaspberryTreasure/RunnerCrashState.h"
@@ -29,7 +31,6 @@
 #include "MiniGames/RaspberryTreasure/RunnerJumpState.h"
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
 #include "MiniGames/RaspberryTreasure/RunnerRig.h"
-#include "MiniGames/TriggerAnimator.h"
 #include "Services/Audio/BackgroundMusic.h"
 #include "Services/HelpHand/Minigames/HelpHandRunner.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
@@ -145,42 +146,41 @@ GiftsProgressBar::IconTemplate IconTemplate(std::shared_ptr<const engine::Skelet
     };
 }
 
-RaspberryTreasureGift& Gift(engine::GameObject& parent) {
-    auto& object = parent.CreateChild("Gift");
-    object.SetTag(RaspberryTreasureTags::Gifts);
-    object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.7f, 0.7f}).SetTrigger(true);
-    auto& gift = object.AddComponent<RaspberryTreasureGift>();
-    for (int stage = 0; stage < 3; ++stage) {
-        auto& look = object.CreateChild("Look" + std::to_string(stage));
-        MiniGameSceneKit::AddSprite(look, Art + "Gift" + std::to_string(stage), engine::SortingLayers::MiniGame, 5);
-        gift.animator.push_back(&look.AddComponent<TriggerAnimator>());
-        gift.raspberryTreasureGiftEventsHandler.push_back(&look.AddComponent<RaspberryTreasureGiftEventsHandler>());
-        look.SetActive(false);
-    }
-    return gift;
+// The pick-ups and obstacles are made many times over (the pools); each template loads its animator once.
+ObstaclesFactory::GiftTemplate GiftTemplate() {
+    return [controller = MiniGameSceneKit::LoadAnimator(GiftRig::AnimatorName)](
+               engine::GameObject& parent) -> RaspberryTreasureGift& {
+        auto& object = parent.CreateChild("Gift");
+        object.SetTag(RaspberryTreasureTags::Gifts);
+        object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.7f, 0.7f}).SetTrigger(true);
+        auto& gift = object.AddComponent<RaspberryTreasureGift>();
+        GiftRig::Add(gift, controller);
+        return gift;
+    };
 }
 
-RocketBooster& Rocket(engine::GameObject& parent) {
-    auto& object = parent.CreateChild("Rocket");
-    object.SetTag(RaspberryTreasureTags::Rocket);
-    object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.8f, 0.8f}).SetTrigger(true);
-    MiniGameSceneKit::AddSprite(object, Art + "Rocket", engine::SortingLayers::MiniGame, 6);
-    auto& rocket = object.AddComponent<RocketBooster>();
-    rocket.animator = &object.AddComponent<TriggerAnimator>();
-    rocket.raspberryTreasureRocketEventsHandler = &object.AddComponent<RaspberryTreasureRocketEventsHandler>();
-    return rocket;
+ObstaclesFactory::RocketTemplate RocketTemplate() {
+    return [controller = MiniGameSceneKit::LoadAnimator(RocketRig::AnimatorName)](
+               engine::GameObject& parent) -> RocketBooster& {
+        auto& object = parent.CreateChild("Rocket");
+        object.SetTag(RaspberryTreasureTags::Rocket);
+        object.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.8f, 0.8f}).SetTrigger(true);
+        auto& rocket = object.AddComponent<RocketBooster>();
+        rocket.animator = &RocketRig::Add(object, controller);
+        rocket.raspberryTreasureRocketEventsHandler = &object.AddComponent<RaspberryTreasureRocketEventsHandler>();
+        return rocket;
+    };
 }
 
-ObstaclesFactory::ObstacleTemplate ObstacleTemplate(const std::string& art) {
-    return [art](engine::GameObject& parent) -> Obstacle& {
+ObstaclesFactory::ObstacleTemplate ObstacleTemplate(const std::string& art,
+                                                    std::shared_ptr<const engine::AnimatorController> controller) {
+    return [art, controller](engine::GameObject& parent) -> Obstacle& {
         auto& object = parent.CreateChild(art);
         object.SetTag(RaspberryTreasureTags::Obstacles);
         object.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.0f, 1.0f}, engine::Vector2{0.0f, 0.5f})
             .SetTrigger(true);
-        auto& picture = At(object.CreateChild("Picture"), {0.0f, 0.55f, 0.0f});
-        MiniGameSceneKit::AddSprite(picture, Art + art, engine::SortingLayers::MiniGame, 2);
         auto& obstacle = object.AddComponent<Obstacle>();
-        obstacle.animator = &picture.AddComponent<TriggerAnimator>();
+        obstacle.animator = &ObstacleRig::Add(object, art, controller);
         obstacle.giftAnchor = &At(object.CreateChild("GiftAnchor"), {0.0f, 2.0f, 0.0f});
         obstacle.giftSecondAnchor = &At(object.CreateChild("GiftSecondAnchor"), {0.9f, 2.0f, 0.0f});
         obstacle.roadGiftAnchor = &At(object.CreateChild("RoadGiftAnchor"), {-1.6f, 0.4f, 0.0f});
@@ -244,9 +244,10 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
     auto& factory = factoryObject.AddComponent<ObstaclesFactory>();
     factory.runner = &runner;
     factory.obstaclesParent = &obstacles;
-    for (const auto& art : data.obstacles) factory.obstacleTemplates.push_back(ObstacleTemplate(art));
-    factory.giftTemplate = &Gift;
-    factory.rocketTemplate = &Rocket;
+    auto obstacleAnimator = MiniGameSceneKit::LoadAnimator(ObstacleRig::AnimatorName);
+    for (const auto& art : data.obstacles) factory.obstacleTemplates.push_back(ObstacleTemplate(art, obstacleAnimator));
+    factory.giftTemplate = GiftTemplate();
+    factory.rocketTemplate = RocketTemplate();
 
     auto& barObject = At(scene.CreateObject("GiftsProgressBar"), {0.0f, 4.5f, -0.5f});
     auto& bar = barObject.AddComponent<GiftsProgressBar>();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/tasks/Delay.h"
+#include "engine/tasks/OperationCanceled.h"
 
 namespace app {
 
@@ -143,10 +144,15 @@ engine::Task<bool> FirebaseStorageService::RunBatch(std::vector<std::string> fil
     engine::CancellationToken cancel = cancellationTokenSource_.Token();
 
     try {
+        // Every size is asked for at once: the store still reads them one after another, in this order, but
+        // none waits for a frame to be asked.
+        std::vector<engine::Task<int64_t>> sizes;
+        for (auto& entry : entries) sizes.push_back(storage->GetMetadata(entry.ref));
         std::vector<Entry> kept;
-        for (auto& entry : entries) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Entry& entry = entries[i];
             try {
-                entry.size = co_await storage->GetMetadata(entry.ref);
+                entry.size = co_await sizes[i];
                 batch->totalBytes += entry.size;
                 kept.push_back(entry);
             } catch (const std::exception& e) {
@@ -154,7 +160,14 @@ engine::Task<bool> FirebaseStorageService::RunBatch(std::vector<std::string> fil
             }
         }
 
+        // The downloads are queued together too, so the store fetches the next file while the last one is
+        // still being flushed to the disk. They still run one at a time in this order; a cancel reaches every
+        // file that has not begun, and a failure every file behind it.
+        std::vector<engine::FileStore::FileRequest> requests;
+        std::vector<const Entry*> requested;
+        std::vector<std::unique_ptr<InFlight>> writing;
         std::vector<std::string> elsewhere;  // being written by an older batch
+        int64_t requestedBytes = 0;
         for (auto& entry : kept) {
             if (cancel.IsCancellationRequested()) break;
             if (inFlight_.count(entry.fullName)) {
@@ -163,13 +176,28 @@ engine::Task<bool> FirebaseStorageService::RunBatch(std::vector<std::string> fil
             }
             std::error_code ec;
             if (std::filesystem::is_regular_file(entry.localPath, ec)) continue;
-            InFlight writing(inFlight_, entry.fullName);
-            engine::FileStore::Progress progress = [this, batch](int64_t bytes) { ReportProgress(*batch, bytes); };
-            engine::CancellationToken notCancellable;
-            co_await storage->GetFile(entry.ref, entry.localPath, MaxDownloadBytes, progress, notCancellable,
-                                      entry.size);
-            batch->alreadyLoadedBytes += entry.size;
+            writing.push_back(std::make_unique<InFlight>(inFlight_, entry.fullName));
+            int64_t before = requestedBytes;
+            requestedBytes += entry.size;
+            engine::FileStore::Progress progress = [this, batch, before](int64_t bytes) {
+                ReportProgress(*batch, before + bytes);
+            };
+            requests.push_back({entry.ref, entry.localPath, entry.size, std::move(progress), MaxDownloadBytes});
+            requested.push_back(&entry);
         }
+        std::vector<engine::Task<>> downloads = storage->GetFiles(std::move(requests), cancel);
+        std::exception_ptr failure;
+        for (size_t i = 0; i < downloads.size(); ++i) {
+            try {
+                co_await downloads[i];
+            } catch (const engine::OperationCanceled&) {
+                // Not begun: cancelled, or behind a file that failed.
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+            writing[i].reset();
+        }
+        if (failure) std::rethrow_exception(failure);
         if (!elsewhere.empty()) {
             auto busy = [this, elsewhere] {
                 for (const auto& name : elsewhere)
@@ -187,9 +215,9 @@ engine::Task<bool> FirebaseStorageService::RunBatch(std::vector<std::string> fil
     co_return AllPresent(fileNames);
 }
 
-void FirebaseStorageService::ReportProgress(const Batch& batch, int64_t currentFileBytes) {
+void FirebaseStorageService::ReportProgress(const Batch& batch, int64_t downloadedBytes) {
     if (batch.id != progressBatch_) return;
-    downloadingProgress_.DownloadedBytes = batch.alreadyLoadedBytes + currentFileBytes;
+    downloadingProgress_.DownloadedBytes = downloadedBytes;
     downloadingProgress_.TotalBytes = batch.totalBytes;
     DownloadingProgress.Raise(downloadingProgress_);
 }

@@ -75,7 +75,6 @@ private:
     };
     struct Batch {
         uint64_t id = 0;
-        int64_t alreadyLoadedBytes = 0;
         int64_t totalBytes = 0;
     };
 
@@ -84,7 +83,7 @@ private:
     bool NoConnection();
     engine::Task<bool> RunBatch(std::vector<std::string> fileNames, std::vector<Entry> entries,
                                 std::shared_ptr<engine::FileStore> storage);
-    void ReportProgress(const Batch& batch, int64_t currentFileBytes);
+    void ReportProgress(const Batch& batch, int64_t downloadedBytes);
     void EndLoading(uint64_t batchId);
 
     ICurrentLanguage& language_;

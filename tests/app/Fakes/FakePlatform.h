@@ -104,6 +104,18 @@ public:
     engine::Vector3 MainCameraPosition() const override { return position; }
 };
 
+// A temporary folder removed with its last holder.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    explicit TemporaryFolder(std::filesystem::path p) : path(std::move(p)) {}
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 struct FakePorts {
     MemoryPreferenceStore* preferences = nullptr;
     FakeDevice* device = nullptr;
@@ -114,6 +126,8 @@ struct FakePorts {
     FakeCameras* cameras = nullptr;
     engine::RecordingEventSink* events = nullptr;
     engine::RecordingHaptics* haptics = nullptr;
+    // The cloud clients' files; keep the returned FakePorts alive as long as the Application.
+    std::shared_ptr<TemporaryFolder> cloudFolder;
 
     // Ports for an Application; the fakes stay reachable through the returned handles while it runs.
     static FakePorts Make(ApplicationPorts& ports) {
@@ -126,22 +140,27 @@ struct FakePorts {
         f.pointer = Put<FakePointerInput>(ports.pointer);
         f.cameras = Put<FakeCameras>(ports.cameras);
         f.events = Put<engine::RecordingEventSink>(ports.events);
-        ports.cloud = CloudForTests();
+        f.cloudFolder = MakeCloudFolder();
+        ports.cloud = CloudForTests(f.cloudFolder->path);
         f.haptics = Put<engine::RecordingHaptics>(ports.haptics);
         return f;
     }
 
 private:
-    // Cloud clients in a fresh temp folder, whose remote values are an empty file (the defaults hold).
-    static CloudPorts CloudForTests() {
+    // Cloud clients in a fresh temp folder, whose remote values are an empty file (the defaults hold). Clips
+    // come from the build's bucket folder, so the downloads the screens ask for succeed.
+    static std::shared_ptr<TemporaryFolder> MakeCloudFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "berryland-fake-cloud-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        std::filesystem::path folder = pattern;
+        return std::make_shared<TemporaryFolder>(pattern);
+    }
+
+    static CloudPorts CloudForTests(const std::filesystem::path& folder) {
         std::ofstream(folder / "remote.json") << "{}";
         auto& runtime = engine::Runtime::Current();
         return MakeCloudPorts(runtime, folder / "auth.json",
                               std::make_unique<engine::FileRemoteConfigSource>(folder / "remote.json", runtime.Queue()),
-                              ClipServicesSettings{folder, (folder / "bucket").string(), ""});
+                              ClipServicesSettings{folder, BERRYLAND_BUCKET_DIR, ""});
     }
 
     template <typename Fake, typename Port>

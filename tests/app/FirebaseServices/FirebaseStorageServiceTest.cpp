@@ -189,7 +189,9 @@ TEST_F(StorageDownloads, AFailingFileEndsTheBatchAsItShould) {
 TEST_F(StorageDownloads, GoingOfflineBetweenTwoFilesFailsTheBatchAndTheNextRequestReportsNoConnection) {
     std::string first = bucket_.Add("Fribi_1", 5000);
     bucket_.Add("Fribi_2", 5000);
-    // The last report of a file comes before its completion, so the next file has not been asked for yet.
+    // The second file's connection drops before its first byte (the store may ask for it before the main
+    // thread hears of the first one's end); the device goes offline as the first file ends.
+    bucket_.Serve("Fribi_2", Route::File(bucket_.Object("Fribi_2")).Cut(0));
     auto cut = service_.DownloadingProgress.Subscribe([this](const app::DownloadingProgress& p) {
         if (p.DownloadedBytes == 5000 && internet_.online) {
             internet_.online = false;
@@ -233,8 +235,13 @@ TEST_F(StorageDownloads, CancelDuringTheSecondFileKeepsItAndSkipsTheRest) {
     bucket_.Add("Fribi_1", 4000);
     bucket_.Add("Fribi_2", 200000);
     bucket_.Add("Fribi_3", 4000);
-    auto cancel = service_.DownloadingProgress.Subscribe([this](const app::DownloadingProgress& p) {
-        if (p.DownloadedBytes > 4000) service_.CancelDownload();
+    // The second file stops half-way until the cancel has been asked for.
+    auto gate = std::make_shared<testing_support::LoopbackHttpServer::Gate>();
+    bucket_.Serve("Fribi_2", Route::File(bucket_.Object("Fribi_2")).Hold(100000, gate));
+    auto cancel = service_.DownloadingProgress.Subscribe([this, gate](const app::DownloadingProgress& p) {
+        if (p.DownloadedBytes < 4000 + 100000) return;
+        service_.CancelDownload();
+        gate->Open();
     });
     auto task = service_.LoadFilesToLocal({"Fribi_1", "Fribi_2", "Fribi_3"}, false);
     EXPECT_FALSE(Result(task)) << "a cancelled batch leaves a clip missing";

@@ -160,7 +160,7 @@ TEST(StartUp, RegionChoosesTheFirstLanguageBeforeAnyOtherHook) {
 TEST(StartUp, HooksAreBoundInStartUpOrder) {
     engine::TestHost host;
     ApplicationPorts ports;
-    FakePorts::Make(ports);
+    FakePorts fakes = FakePorts::Make(ports);
     engine::DiContainer c;
     BindPorts(c, ports);
     ProjectInstaller installer;

@@ -8,6 +8,7 @@
 #include "UI/Views/PopUpView.h"
 #include "UI/Views/ViewBinder.h"
 #include "UI/Views/ViewService.h"
+#include "app/Fakes/ViewWatch.h"
 #include "UI/Views/ViewsAnchor.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/Scene.h"
@@ -29,13 +30,11 @@ using BrokenTestView = TestView<ViewNames::RateUs>;
 
 // A project container with real units and factories for a few test views, templates that are a bare
 // object with the view, a views anchor in a test scene, and a log of the service's events.
-struct ViewFixture : ::testing::Test {
+struct ViewFixture : ::testing::Test, ViewWatch {
     // The project scope outlives the runtime, as in the app: showings still pending at the end unwind into it.
     engine::DiContainer container;
     engine::TestHost host;
     engine::Scene& scene = engine::SceneManager::Current().CreateScene("Test");
-    std::vector<std::string> events;
-    std::vector<engine::Subscription> subscriptions;
 
     template <typename TView>
     static void RegisterTemplate(const std::string& key) {
@@ -60,44 +59,25 @@ struct ViewFixture : ::testing::Test {
         container.Resolve<ViewsAnchor>().SetAnchor(scene.CreateObject("Anchor").GetTransform());
     }
 
-    ViewService& Service() {
-        ViewService& s = container.Resolve<ViewService>();
-        if (subscriptions.empty()) {
-            subscriptions.push_back(s.OnViewOpened.Subscribe([this] { events.push_back("opened"); }));
-            subscriptions.push_back(s.OnViewClosed.Subscribe([this] { events.push_back("closed"); }));
-            subscriptions.push_back(s.OnAdditionalViewOpened.Subscribe(
-                [this](ViewNames v) { events.push_back("+opened " + std::string(ToString(v))); }));
-            subscriptions.push_back(s.OnAdditionalViewClosed.Subscribe(
-                [this](ViewNames v) { events.push_back("+closed " + std::string(ToString(v))); }));
-        }
-        return s;
-    }
+    ViewService& Service() { return Watch(container.Resolve<ViewService>()); }
 
     template <typename TView>
     IViewUnit& Unit() {
         return container.Resolve<ViewUnit<TView>>();
     }
 
-    // The live (not destroyed, not going) views of that type in the scene.
     template <typename TView>
     std::vector<TView*> LiveViews() {
-        std::vector<TView*> out;
-        for (TView* v : scene.FindObjectsOfType<TView>(true)) {
-            if (!v->GetGameObject().IsDestroying()) out.push_back(v);
-        }
-        return out;
+        return ViewWatch::LiveViews<TView>(scene);
     }
     template <typename TView>
     TView* LiveView() {
-        auto views = LiveViews<TView>();
-        return views.size() == 1 ? views.front() : nullptr;
+        return ViewWatch::LiveView<TView>(scene);
     }
 
-    // Runs frames until the view exists (the request's wait and the template's load).
     template <typename TView>
     TView& WaitForView() {
-        EXPECT_TRUE(host.RunUntil([this] { return LiveView<TView>() != nullptr; }, 2.0));
-        return *LiveView<TView>();
+        return *ViewWatch::WaitForView<TView>(host, scene);
     }
 };
 

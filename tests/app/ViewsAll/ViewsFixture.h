@@ -14,6 +14,7 @@
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "UI/Buttons/UIButton.h"
 #include "UI/Views/ViewService.h"
+#include "app/Fakes/ViewWatch.h"
 #include "UI/Views/ViewsAnchor.h"
 #include "app/Audio/AudioFixture.h"
 #include "app/Fakes/FakePlatform.h"
@@ -29,7 +30,7 @@ namespace app::testing {
 // A project container with the view service, a views anchor in a test scene, the button's services, the
 // UI language over the built tables and a seeded random generator. Each test binds the views it shows and
 // registers their templates.
-struct ViewsFixture : ::testing::Test {
+struct ViewsFixture : ::testing::Test, ViewWatch {
     // The project scope outlives the runtime, as in the app: showings still pending at the end unwind into it.
     engine::DiContainer container;
     engine::TestHost host;
@@ -45,8 +46,6 @@ struct ViewsFixture : ::testing::Test {
     EngineLocalization localization{std::filesystem::path(BERRYLAND_CONTENT_DIR) / "i18n"};
     LanguageService language = MakeLanguage();
     SeededRandomGenerator random{20240611};
-    std::vector<std::string> events;
-    std::vector<engine::Subscription> subscriptions;
 
     LanguageService MakeLanguage() {
         texts.texts["CountryLanguageMapping"] = R"({"countries": []})";
@@ -70,37 +69,19 @@ struct ViewsFixture : ::testing::Test {
 
     engine::TemplateCatalog& Catalog() { return engine::TemplateCatalog::Current(); }
 
-    ViewService& Service() {
-        ViewService& s = container.Resolve<ViewService>();
-        if (subscriptions.empty()) {
-            subscriptions.push_back(s.OnViewOpened.Subscribe([this] { events.push_back("opened"); }));
-            subscriptions.push_back(s.OnViewClosed.Subscribe([this] { events.push_back("closed"); }));
-            subscriptions.push_back(s.OnAdditionalViewOpened.Subscribe(
-                [this](ViewNames v) { events.push_back("+opened " + std::string(ToString(v))); }));
-            subscriptions.push_back(s.OnAdditionalViewClosed.Subscribe(
-                [this](ViewNames v) { events.push_back("+closed " + std::string(ToString(v))); }));
-        }
-        return s;
-    }
+    ViewService& Service() { return Watch(container.Resolve<ViewService>()); }
 
-    // The live (not destroyed, not going) views of that type in the scene.
     template <typename TView>
     std::vector<TView*> LiveViews() {
-        std::vector<TView*> out;
-        for (TView* v : scene.FindObjectsOfType<TView>(true)) {
-            if (!v->GetGameObject().IsDestroying()) out.push_back(v);
-        }
-        return out;
+        return ViewWatch::LiveViews<TView>(scene);
     }
     template <typename TView>
     TView* LiveView() {
-        auto views = LiveViews<TView>();
-        return views.size() == 1 ? views.front() : nullptr;
+        return ViewWatch::LiveView<TView>(scene);
     }
     template <typename TView>
     TView& WaitForView() {
-        EXPECT_TRUE(host.RunUntil([this] { return LiveView<TView>() != nullptr; }, 2.0));
-        TView* view = LiveView<TView>();
+        TView* view = ViewWatch::WaitForView<TView>(host, scene);
         if (!view) throw std::runtime_error("the view did not open");
         return *view;
     }

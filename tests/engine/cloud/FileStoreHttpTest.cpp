@@ -213,3 +213,85 @@ TEST_F(HttpStore, PathSegmentsAreEscaped) {
     Finish(size);
     EXPECT_EQ(size.GetResult(), 1);
 }
+
+TEST_F(HttpStore, RequestsToOneServerShareOneConnection) {
+    server_.Serve("/bucket/a", Route::Body(Pattern(3000)));
+    server_.Serve("/bucket/b", Route::Body(Pattern(4000)));
+    auto sizeA = store_.GetMetadata(store_.Reference("a"));
+    auto sizeB = store_.GetMetadata(store_.Reference("b"));
+    auto fileA = store_.GetFile(store_.Reference("a"), folder_ / "a.mp4");
+    auto bytesB = store_.GetBytes(store_.Reference("b"));
+    Finish(bytesB);
+    Finish(fileA);
+    EXPECT_EQ(sizeB.GetResult(), 4000);
+    EXPECT_EQ(bytesB.GetResult().size(), 4000u);
+    EXPECT_EQ(server_.Requests().size(), 4u);
+    EXPECT_EQ(server_.Connections(), 1u);
+
+    // An answer that ends by closing its connection costs the next request a new one, and nothing else.
+    server_.Serve("/bucket/closing", Route::Body(Pattern(500)).WithoutLength());
+    auto closing = store_.GetBytes(store_.Reference("closing"));
+    Finish(closing);
+    auto again = store_.GetMetadata(store_.Reference("a"));
+    Finish(again);
+    EXPECT_EQ(again.GetResult(), 3000);
+    EXPECT_EQ(server_.Connections(), 2u);
+}
+
+TEST_F(HttpStore, QueuedFilesStopBehindAFailureAndAfterACancelButFinishTheOneBegun) {
+    const std::string body = Pattern(20000);
+    auto gate = std::make_shared<LoopbackHttpServer::Gate>();
+    server_.Serve("/bucket/ok", Route::Body(body));
+    server_.Serve("/bucket/held", Route::Body(body).Hold(5000, gate));
+    server_.Serve("/bucket/cut", Route::Body(body).Cut(100));
+    struct Case {
+        const char* name;
+        std::vector<const char*> paths;
+        bool cancelWhileHeld;
+        std::vector<const char*> outcomes;  // "ok", "failed" or "skipped", per file
+    };
+    const Case cases[] = {
+        {"a failure ends the files behind it", {"ok", "cut", "ok", "ok"}, false, {"ok", "failed", "skipped", "skipped"}},
+        {"a cancel ends the files not begun", {"ok", "held", "ok"}, true, {"ok", "ok", "skipped"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / ("case" + std::to_string(n++));
+        fs::create_directories(folder);
+        const size_t asked = server_.Requests().size();
+        std::vector<FileStore::FileRequest> requests;
+        for (size_t i = 0; i < c.paths.size(); ++i)
+            requests.push_back({store_.Reference(c.paths[i]), folder / (std::to_string(i) + ".mp4"), -1, {}});
+        engine::CancellationTokenSource cancel;
+        auto files = store_.GetFiles(std::move(requests), cancel.Token());
+        if (c.cancelWhileHeld) {
+            ASSERT_TRUE(testing_support::RunUntilWithWorkers(host_, [&] { return server_.Requests().size() >= asked + 2; }));
+            cancel.Cancel();
+            gate->Open();
+        }
+        for (size_t i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE(i);
+            Finish(files[i]);
+            std::string outcome = "ok";
+            try {
+                files[i].GetResult();
+            } catch (const engine::OperationCanceled&) {
+                outcome = "skipped";
+            } catch (const CloudError&) {
+                outcome = "failed";
+            }
+            EXPECT_EQ(outcome, c.outcomes[i]);
+            auto target = folder / (std::to_string(i) + ".mp4");
+            EXPECT_EQ(fs::exists(target), outcome == "ok");
+            if (outcome == "ok") {
+                EXPECT_TRUE(TempFolder::Read(target) == body);
+            }
+        }
+        for (auto& e : fs::directory_iterator(folder)) EXPECT_NE(e.path().extension(), ".part");
+    }
+    // Nothing was asked for behind the failure or after the cancel.
+    std::vector<std::string> asked;
+    for (auto& r : server_.Requests()) asked.push_back(r.path);
+    EXPECT_EQ(asked, (std::vector<std::string>{"/bucket/ok", "/bucket/cut", "/bucket/ok", "/bucket/held"}));
+}

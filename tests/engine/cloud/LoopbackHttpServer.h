@@ -1,9 +1,13 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks: each path answers with a scripted
-// behaviour (status, body, a cut or a stall part-way), one thread per connection, "Connection: close".
+// behaviour (status, body, a cut or a stall part-way), one thread per connection. Connections stay open for
+// the next request, as HTTP/1.1 servers keep them, unless the client asks to close or the route's answer
+// ends by closing (a body without a length, a cut, a stall). A gate holds a body part-way until the test
+// opens it, to pin down what a client does mid-transfer.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -11,6 +15,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -23,6 +30,29 @@ namespace testing_support {
 
 class LoopbackHttpServer {
 public:
+    // Holds a body part-way until the test opens it.
+    class Gate {
+    public:
+        void Open() {
+            {
+                std::lock_guard lock(mutex_);
+                open_ = true;
+            }
+            opened_.notify_all();
+        }
+        // False when `stop` came first.
+        bool Wait(const std::atomic<bool>& stop) {
+            std::unique_lock lock(mutex_);
+            while (!open_ && !stop) opened_.wait_for(lock, std::chrono::milliseconds(20));
+            return open_;
+        }
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable opened_;
+        bool open_ = false;
+    };
+
     struct Route {
         int status = 200;
         std::string body;
@@ -30,6 +60,8 @@ public:
         bool declareLength = true;            // false: the body ends when the connection closes
         size_t cutAfter = std::string::npos;  // close the connection after this many body bytes
         size_t stallAfter = std::string::npos;  // stop sending (keep the connection) after this many
+        size_t holdAfter = std::string::npos;   // wait for `gate` after this many, then send the rest
+        std::shared_ptr<Gate> gate;
 
         static Route Body(std::string text, int status = 200) {
             Route r;
@@ -52,6 +84,11 @@ public:
         }
         Route& Stall(size_t bytes) {
             stallAfter = bytes;
+            return *this;
+        }
+        Route& Hold(size_t bytes, std::shared_ptr<Gate> g) {
+            holdAfter = bytes;
+            gate = std::move(g);
             return *this;
         }
     };
@@ -100,6 +137,11 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    // Connections accepted so far.
+    size_t Connections() const {
+        std::lock_guard lock(mutex_);
+        return connections_.size();
+    }
 
 private:
     void Accept() {
@@ -108,6 +150,10 @@ private:
             if (::poll(&p, 1, 20) <= 0) continue;
             int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0) continue;
+            // As servers do on kept connections: the tail of one answer must not wait for the client's
+            // delayed acknowledgement of the one before.
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             std::lock_guard lock(mutex_);
             connections_.emplace_back([this, fd] { Handle(fd); });
         }
@@ -135,12 +181,20 @@ private:
 
     void Handle(int fd) {
         std::string in;
+        while (Answer(fd, in)) {
+        }
+        Close(fd);
+    }
+
+    // Reads one request from `fd` (after what `in` holds already) and answers it; true when the connection
+    // stays open for another.
+    bool Answer(int fd, std::string& in) {
         char buf[16384];
         size_t headerEnd;
         while ((headerEnd = in.find("\r\n\r\n")) == std::string::npos) {
-            if (!WaitReadable(fd)) return Close(fd);
+            if (!WaitReadable(fd)) return false;
             ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) return Close(fd);
+            if (n <= 0) return false;
             in.append(buf, static_cast<size_t>(n));
         }
         Request req;
@@ -152,13 +206,16 @@ private:
         for (auto& c : headers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (auto pos = headers.find("content-length:"); pos != std::string::npos)
             length = std::stoul(headers.substr(pos + 15));
-        req.body = in.substr(headerEnd + 4);
-        while (req.body.size() < length) {
-            if (!WaitReadable(fd)) return Close(fd);
+        bool clientCloses = headers.find("connection: close") != std::string::npos;
+        in.erase(0, headerEnd + 4);
+        while (in.size() < length) {
+            if (!WaitReadable(fd)) return false;
             ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) return Close(fd);
-            req.body.append(buf, static_cast<size_t>(n));
+            if (n <= 0) return false;
+            in.append(buf, static_cast<size_t>(n));
         }
+        req.body = in.substr(0, length);
+        in.erase(0, length);
         Route route;
         bool found;
         {
@@ -177,24 +234,31 @@ private:
             ::fstat(file, &st);
             size = static_cast<size_t>(st.st_size);
         }
-        std::string head = "HTTP/1.1 " + std::to_string(route.status) + " X\r\nConnection: close\r\n";
+        bool keep = !clientCloses && route.declareLength && route.cutAfter >= size && route.stallAfter >= size;
+        std::string head = "HTTP/1.1 " + std::to_string(route.status) + " X\r\n";
+        head += keep ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
         if (route.declareLength) head += "Content-Length: " + std::to_string(size) + "\r\n";
         head += "\r\n";
-        if (!SendAll(fd, head.data(), head.size()) || req.method == "HEAD") {
+        bool sent = SendAll(fd, head.data(), head.size());
+        if (!sent || req.method == "HEAD") {
             if (file >= 0) ::close(file);
-            return Close(fd);
+            return sent && keep;
         }
         size_t limit = std::min({size, route.cutAfter, route.stallAfter});
         bool ok = true;
+        size_t hold = route.gate ? std::min(route.holdAfter, limit) : limit;
         if (file >= 0) {
             off_t offset = 0;
             while (ok && static_cast<size_t>(offset) < limit) {
-                ssize_t s = ::sendfile(fd, file, &offset, limit - static_cast<size_t>(offset));
+                size_t end = static_cast<size_t>(offset) < hold ? hold : limit;
+                ssize_t s = ::sendfile(fd, file, &offset, end - static_cast<size_t>(offset));
                 ok = s > 0;
+                if (ok && static_cast<size_t>(offset) == hold && hold < limit) ok = route.gate->Wait(stop_);
             }
             ::close(file);
         } else {
-            ok = SendAll(fd, route.body.data(), limit);
+            ok = SendAll(fd, route.body.data(), hold);
+            if (ok && hold < limit) ok = route.gate->Wait(stop_) && SendAll(fd, route.body.data() + hold, limit - hold);
         }
         if (ok && route.stallAfter < size) {
             // Hold the connection silent until the client gives up or the server stops.
@@ -202,7 +266,7 @@ private:
                 if (::recv(fd, buf, sizeof buf, 0) <= 0) break;
             }
         }
-        Close(fd);
+        return ok && keep;
     }
 
     static void Close(int fd) {

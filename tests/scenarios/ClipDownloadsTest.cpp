@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application/Application.h"
+#include "ApplicationStateMachine/AppStateMachine.h"
+#include "Placeholders/CartoonClipRequests.h"
+#include "Placeholders/PlaceholderScreen.h"
+#include "Services/VideoPlaying/ClipsLoader.h"
+#include "UI/Views/ViewService.h"
+#include "app/Fakes/FakePlatform.h"
+#include "app/FirebaseServices/ClipBucket.h"
+#include "app/support/ClipServiceFakes.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestHost.h"
+
+using namespace app;
+using namespace app::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A second run's launch: the onboarding is done, so the app opens on the map; the clips come from a
+// loopback bucket holding every clip of EN.
+struct SecondRun {
+    engine::TestHost host;
+    testing_support::ClipBucket bucket;
+    FakePorts fakes;
+    std::unique_ptr<Application> application;
+
+    explicit SecondRun(bool online) {
+        for (auto clip : ClipsLoader::LoadableClips()) bucket.Add(std::string(ToString(clip)), 3000);
+        ApplicationPorts ports;
+        fakes = FakePorts::Make(ports);
+        fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+        fakes.device->reachable = online;
+        ports.cloud.clips = bucket.Settings();
+        application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
+    }
+    bool Present(ClipNames clip) { return fs::exists(bucket.Local(std::string(ToString(clip)))); }
+    std::vector<std::string> Downloads() {
+        std::vector<std::string> got;
+        for (auto& r : bucket.Server().Requests())
+            if (r.method == "GET") got.push_back(r.path.substr(r.path.rfind('/') + 1));
+        return got;
+    }
+    bool OnMap() {
+        auto* s = engine::SceneManager::Current().GetScene("MainMenu");
+        return s && s->FindObjectOfType<PlaceholderScreen>() != nullptr;
+    }
+};
+
+std::string File(ClipNames clip) { return std::string(ToString(clip)) + "_EN.mp4"; }
+
+}  // namespace
+
+// The map fetches the first clips quietly; the cartoon opened from it asks for its parts' clips in play
+// order, and every one of them lands in the data folder, whole.
+TEST(Scenario, TheMapAndTheCartoonDownloadTheirClipsIntoTheDataFolder) {
+    SecondRun run(true);
+    ASSERT_TRUE(run.host.RunUntil([&] { return run.OnMap(); }, 10.0));
+    ASSERT_TRUE(testing_support::RunFramesUntil(
+        run.host, [&] { return run.Present(ClipNames::Fribi_1) && run.Present(ClipNames::Pomsy_1); }));
+    EXPECT_EQ(run.Downloads(), (std::vector<std::string>{File(ClipNames::Fribi_1), File(ClipNames::Pomsy_1)}));
+    EXPECT_EQ(run.application->Resolve<ViewService>().CurrentView(), ViewNames::None) << "a quiet download";
+
+    auto& loader = run.application->Resolve<ClipsLoader>();
+    ASSERT_TRUE(testing_support::RunFramesUntil(run.host, [&] { return !loader.IsLoading(); }));
+    engine::InputScript taps(run.host);
+    taps.TapObject("MainMenuButton");
+    auto& machine = run.application->Resolve<AppStateMachine>();
+    ASSERT_TRUE(run.host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
+
+    std::vector<std::string> expected{File(ClipNames::Fribi_1), File(ClipNames::Pomsy_1)};
+    for (const auto& part : CartoonClipRequests::PartClips(CartoonNames::FriboFull))
+        for (auto clip : part)
+            if (clip != ClipNames::Fribi_1) expected.push_back(File(clip));
+    ASSERT_TRUE(testing_support::RunFramesUntil(
+        run.host, [&] { return run.Downloads().size() >= expected.size() && !loader.IsLoading(); }));
+    EXPECT_EQ(run.Downloads(), expected);
+    for (const auto& part : CartoonClipRequests::PartClips(CartoonNames::FriboFull))
+        for (auto clip : part) {
+            EXPECT_TRUE(run.Present(clip)) << ToString(clip);
+            EXPECT_EQ(fs::file_size(run.bucket.Local(std::string(ToString(clip)))), 3000u) << ToString(clip);
+        }
+    for (auto& e : fs::directory_iterator(run.bucket.Data())) EXPECT_NE(e.path().extension(), ".part");
+}
+
+// Offline, the map's request finds the clips missing and the no-connection view opens; nothing is asked of
+// the bucket and nothing is written.
+TEST(Scenario, OfflineTheMapsDownloadOpensTheNoConnectionView) {
+    SecondRun run(false);
+    ASSERT_TRUE(run.host.RunUntil([&] { return run.OnMap(); }, 10.0));
+    auto& views = run.application->Resolve<ViewService>();
+    ASSERT_TRUE(run.host.RunUntil([&] { return views.CurrentView() == ViewNames::InternetConnection; }, 5.0));
+    EXPECT_TRUE(run.host.Logs().Contains(engine::LogLevel::Error, "LoadFilesToLocal. Has no connection."));
+    run.host.RunFor(2.0);
+    EXPECT_TRUE(run.bucket.Server().Requests().empty());
+    EXPECT_FALSE(run.Present(ClipNames::Fribi_1));
+}
