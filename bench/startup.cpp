@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PackedPicture.h"
+#include "engine/render/SdlImageLibrary.h"
+#include "engine/render/SurfacePtr.h"
+
 extern char** environ;
 
 namespace {
@@ -147,6 +151,24 @@ void BM_FirstLoadingFrameAgainstBareSdl(benchmark::State& state) {
     state.counters["app_exit_ms"] = 1000.0 * appExit / n;
 }
 BENCHMARK(BM_FirstLoadingFrameAgainstBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The loading backdrop, the largest picture of the first frame, from its PNG and from its packed copy (the
+// start-up path, on the threads the prefetch gives it): RGBA pixels in memory each time.
+void BM_LoadingBackdropFromPng(benchmark::State& state) {
+    auto file = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "Loading" / "backdrop.png";
+    for (auto _ : state) {
+        engine::SurfacePtr png(engine::SdlImage().IMG_Load(file.c_str()));
+        if (!png) throw std::runtime_error("cannot read " + file.string());
+        benchmark::DoNotOptimize(engine::ToRgba(png.get()));
+    }
+}
+BENCHMARK(BM_LoadingBackdropFromPng)->Unit(benchmark::kMillisecond);
+
+void BM_LoadingBackdropFromPackedCopy(benchmark::State& state) {
+    auto file = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "Loading" / "backdrop.packed";
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PackedPicture::Load(file, static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_LoadingBackdropFromPackedCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
