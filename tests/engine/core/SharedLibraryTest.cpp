@@ -72,7 +72,8 @@ TEST(StartupLinking, TheExecutableLeavesLazyLibrariesToRunTime) {
     auto needed = NeededLibraries(exe);
     ASSERT_FALSE(needed.empty());
     for (const auto& lib : needed) {
-        for (const char* lazy : {"libavcodec", "libavformat", "libavutil", "libswscale", "libswresample", "libcurl"})
+        for (const char* lazy : {"libavcodec", "libavformat", "libavutil", "libswscale", "libswresample", "libcurl",
+                                 "libSDL2_image", "libSDL2_ttf"})
             EXPECT_NE(lib.rfind(lazy, 0), 0u) << exe << " links " << lib;
     }
 }
