@@ -141,24 +141,24 @@ SDL_Texture* RenderBackend::UploadPlain(const Texture& texture, Entry& entry, co
         entry.plainVersion = texture.Version() + 1;
     }
     if (entry.plainVersion != texture.Version()) {
+        SDL_Surface* in = texture.Surface();
+        SurfacePtr source = View(in->pixels, in->w, in->h, in->pitch, plainFormat_);
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(entry.plain, nullptr, &pixels, &pitch) != 0) Fail("Cannot upload texture '" + texture.Key() + "'");
-        SurfacePtr out = View(pixels, rect.w, rect.h, pitch, plainFormat_);
-        SDL_Surface* in = texture.Surface();
-        if (in->w == rect.w && in->h == rect.h) {
+        SurfacePtr out(SDL_CreateRGBSurfaceWithFormatFrom(pixels, rect.w, rect.h, 32, pitch, plainFormat_));
+        bool done = false;
+        if (out && in->w == rect.w && in->h == rect.h) {
             SwapRedAndBlue(*out, in);
-        } else {
+            done = true;
+        } else if (out && SDL_SoftStretchLinear(source.get(), nullptr, out.get(), nullptr) == 0) {
             // The scaling SDL would do when drawing; it treats the four channels alike, so it may run on the
             // pixels before their red and blue are swapped.
-            SurfacePtr source = View(in->pixels, in->w, in->h, in->pitch, plainFormat_);
-            if (SDL_SoftStretchLinear(source.get(), nullptr, out.get(), nullptr) != 0) {
-                SDL_UnlockTexture(entry.plain);
-                Fail("Cannot scale texture '" + texture.Key() + "'");
-            }
             SwapRedAndBlue(*out);
+            done = true;
         }
         SDL_UnlockTexture(entry.plain);
+        if (!done) Fail("Cannot upload texture '" + texture.Key() + "'");
         entry.plainVersion = texture.Version();
     }
     return entry.plain;
