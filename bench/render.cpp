@@ -76,19 +76,25 @@ void BM_EngineFrame2000Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame2000Sprites)->Unit(benchmark::kMillisecond);
 
-// Arg 1: every sprite rotated (SDL rasterises triangles); arg 0: upright (SDL copies rectangles).
-void BM_SoftwareFrame2000Sprites1920x1080(benchmark::State& state) {
-    SpriteField field(state.range(0) != 0);
+// Moves the field and draws it with the software back end once per iteration; returns the last frame's list.
+engine::DrawList DrawFrames(benchmark::State& state, SpriteField& field, engine::RenderBackend& backend) {
     auto& render = engine::RenderSystem::Current();
-    auto backend = engine::RenderBackend::CreateSoftware(1920, 1080);
     engine::DrawList list;
     int frame = 0;
     for (auto _ : state) {
         field.Move(frame++);
         render.BuildFrame(list);
-        backend->Draw(list);
-        backend->Present();
+        backend.Draw(list);
+        backend.Present();
     }
+    return list;
+}
+
+// Arg 1: every sprite rotated (SDL rasterises triangles); arg 0: upright (SDL copies rectangles).
+void BM_SoftwareFrame2000Sprites1920x1080(benchmark::State& state) {
+    SpriteField field(state.range(0) != 0);
+    auto backend = engine::RenderBackend::CreateSoftware(1920, 1080);
+    engine::DrawList list = DrawFrames(state, field, *backend);
     state.counters["batches"] = static_cast<double>(list.Batches().size());
 }
 BENCHMARK(BM_SoftwareFrame2000Sprites1920x1080)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -96,7 +102,6 @@ BENCHMARK(BM_SoftwareFrame2000Sprites1920x1080)->Arg(1)->Arg(0)->Unit(benchmark:
 // Arg: the backdrop's blur size (0: the backdrop is only a see-through dim, for the cost without blur).
 void BM_SoftwareFullScreenBlur1920x1080(benchmark::State& state) {
     SpriteField field(false);
-    auto& render = engine::RenderSystem::Current();
     auto backend = engine::RenderBackend::CreateSoftware(1920, 1080);
     auto material = std::make_shared<engine::Material>();
     material->SetFloat(engine::Material::BlurSize, static_cast<float>(state.range(0)));
@@ -106,14 +111,7 @@ void BM_SoftwareFullScreenBlur1920x1080(benchmark::State& state) {
     image.SetColor(engine::Color(0.23f, 0.17f, 0.37f, 0.6f));
     image.SetSortingLayer("Views");
     image.SetMaterial(material);
-    engine::DrawList list;
-    int frame = 0;
-    for (auto _ : state) {
-        field.Move(frame++);
-        render.BuildFrame(list);
-        backend->Draw(list);
-        backend->Present();
-    }
+    engine::DrawList list = DrawFrames(state, field, *backend);
     state.counters["blurs"] = static_cast<double>(list.Blurs().size());
 }
 BENCHMARK(BM_SoftwareFullScreenBlur1920x1080)->Arg(0)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
