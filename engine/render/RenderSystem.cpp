@@ -37,6 +37,9 @@ RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime) {
         char* end = nullptr;
         long n = std::strtol(fd, &end, 10);
         if (end != fd && *end == '\0' && n > 2 && n < 1 << 20) firstPresentFd_ = static_cast<int>(n);
+        // The descriptor is handed to this render system alone: a later one in the process, or a child,
+        // must not write to or close whatever has that number by then.
+        unsetenv("BERRYLAND_FIRST_PRESENT_FD");
     }
 }
 

@@ -21,7 +21,8 @@ class Renderer;
 // draws and sees to a DrawList, which the attached back end (if any) carries out. Without a back end the
 // engine work still runs, so visibility and hit tests behave the same headless. When the environment names
 // a file descriptor in BERRYLAND_FIRST_PRESENT_FD, the CLOCK_MONOTONIC time of the first present is written
-// to it (nanoseconds, in decimal) and it is closed: how start-up is timed from outside.
+// to it (nanoseconds, in decimal) and it is closed: how start-up is timed from outside. The first render
+// system takes the variable out of the environment.
 class RenderSystem {
 public:
     explicit RenderSystem(Runtime& runtime);
