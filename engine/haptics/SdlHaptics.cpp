@@ -6,7 +6,11 @@
 
 namespace engine {
 
-SdlHaptics::SdlHaptics() {
+SdlHaptics::SdlHaptics() = default;
+
+void SdlHaptics::Open() {
+    if (opened_) return;
+    opened_ = true;
     subsystems_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) == 0;
     if (!subsystems_) return;
     for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) {
@@ -58,6 +62,7 @@ void SdlHaptics::Play(HapticPreset preset) { Rumble(PulseFor(preset)); }
 void SdlHaptics::Emphasis(float amplitude, float frequency) { Rumble(PulseFor(amplitude, frequency)); }
 
 void SdlHaptics::Rumble(const Pulse& p) {
+    Open();
     if (controller_) {
         SDL_GameControllerRumble(controller_, static_cast<Uint16>(p.low * 0xFFFF), static_cast<Uint16>(p.high * 0xFFFF),
                                  p.milliseconds);

@@ -9,7 +9,8 @@ struct _SDL_Haptic;
 namespace engine {
 
 // Rumbles the first game controller that can rumble, else the first haptic device with a rumble effect;
-// with neither, every call does nothing. Opens the device when made and closes it when destroyed.
+// with neither, every call does nothing. Looks for the device on first use, not when made, so the scan of
+// the input devices stays out of the app's start-up; closes it when destroyed.
 class SdlHaptics final : public IHaptics {
 public:
     SdlHaptics();
@@ -19,7 +20,10 @@ public:
 
     void Play(HapticPreset preset) override;
     void Emphasis(float amplitude, float frequency) override;
-    bool HasDevice() const { return controller_ || haptic_; }
+    bool HasDevice() {
+        Open();
+        return controller_ || haptic_;
+    }
 
     // Motor strengths (0..1) and length of one pulse.
     struct Pulse {
@@ -31,10 +35,12 @@ public:
     static Pulse PulseFor(float amplitude, float frequency);
 
 private:
+    void Open();
     void Rumble(const Pulse& pulse);
 
     _SDL_GameController* controller_ = nullptr;
     _SDL_Haptic* haptic_ = nullptr;
+    bool opened_ = false;
     bool subsystems_ = false;
 };
 
