@@ -15,6 +15,7 @@
 #include "engine/device/DeviceFacts.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlInputSource.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
@@ -99,6 +100,9 @@ int RunWindowed(const Options& o) {
             runtime.Step();
             // The loading scene holds what it shows by now; the rest goes when nothing else needs it.
             loadingArt.reset();
+            // The sound device opens once the first frame is up: opening it can take a sound server tens of
+            // milliseconds. Until then the frame loop pulls the mixer, so nothing started is lost.
+            if (frame == 0) runtime.Service<engine::AudioMixer>().OpenDevice();
         }
         render.SetBackend(nullptr);
     } catch (const std::exception& e) {
