@@ -47,7 +47,7 @@ engine::Task<> FirebaseRemoteConfigsService::Setup() {
     }
 
     std::string address = GetValueOrDefault(SupportEmailKey, supportLink_);
-    if (!engine::IsPlainEmailAddress(address)) {
+    if (address != supportLink_ && !engine::IsPlainEmailAddress(address)) {
         // The address goes into a mailto: link; anything but a plain address could rewrite the mail.
         engine::Log::Warning("The remote support address is not a plain mail address; the built-in one is used");
         address = supportLink_;
