@@ -64,18 +64,23 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    auto it = values_.find(key);
+    // Storing what the file already holds writes nothing: start-up stores several values it has just read.
+    if (!unsaved_ && it != values_.end() && it->second == value) return;
     values_[key] = value;
     Save();
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) Save();
+    if (values_.erase(key) != 0 || unsaved_) Save();
 }
 
-void PlayerPrefs::Save() const {
+void PlayerPrefs::Save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
+    unsaved_ = true;
     WriteFileAtomically(file_, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    unsaved_ = false;
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 // String values by key, kept in one JSON object file. Every change is saved at once, atomically (see
 // WriteFileAtomically), so a crash or a kill never loses an earlier save nor leaves a partial file. A file
 // that cannot be read or is not a JSON object of strings is moved aside as `<file>.corrupt-<time>` with a
-// warning, and the store starts empty. A failed save throws std::system_error and keeps the value in memory.
+// warning, and the store starts empty. A failed save throws std::system_error and keeps the value in memory;
+// the next change, or storing the same value again, retries it. Storing a value the file already holds
+// writes nothing.
 // Main thread only.
 class PlayerPrefs {
 public:
@@ -25,10 +27,11 @@ public:
 private:
     void Load();
     void SetAside(const std::string& why);
-    void Save() const;
+    void Save();
 
     std::filesystem::path file_;
     std::map<std::string, std::string> values_;
+    bool unsaved_ = false;  // the last save failed: memory holds values the file lacks
 };
 
 }  // namespace engine

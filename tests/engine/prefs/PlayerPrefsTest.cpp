@@ -148,3 +148,20 @@ TEST_F(PrefsFolder, CrashDuringASaveLeavesEitherTheOldOrTheNewFile) {
         }
     }
 }
+
+// Storing the value the file already holds writes nothing; a save that failed is retried by storing the same
+// value again, so the value reaches the file once writing works. A folder in the temporary file's place makes
+// every write fail.
+TEST_F(PrefsFolder, UnchangedValuesWriteNothingButAFailedSaveIsRetried) {
+    PlayerPrefs p(File());
+    p.SetString("k", "a");
+    fs::create_directory(dir_ / "prefs.json.tmp");
+    EXPECT_NO_THROW(p.SetString("k", "a"));
+    EXPECT_THROW(p.SetString("k", "b"), std::system_error);
+    EXPECT_EQ(p.GetString("k"), "b");
+    EXPECT_EQ(PlayerPrefs(File()).GetString("k"), "a");
+    EXPECT_THROW(p.SetString("k", "b"), std::system_error) << "the unsaved value is written again";
+    fs::remove(dir_ / "prefs.json.tmp");
+    p.SetString("k", "b");
+    EXPECT_EQ(PlayerPrefs(File()).GetString("k"), "b");
+}
