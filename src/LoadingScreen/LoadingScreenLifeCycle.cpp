@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Delay.h"
 #include "engine/tasks/OperationCanceled.h"
 
 namespace app {
@@ -15,8 +16,12 @@ engine::Task<> LoadingScreenLifeCycle::Run(ProjectBootstrap& bootstrap, AppState
                                            SessionInfoService& sessionInfo,
                                            LoadingScreenAnimationController& animation,
                                            engine::CancellationToken sceneToken) {
+    engine::Task<> logo = animation.PlayAnimation();
+    // The set-up starts on the next frame, once the loading scene is on screen: its first steps store values
+    // and sign in, which would otherwise hold back the app's first picture.
+    co_await engine::NextFrame(sceneToken);
     engine::Task<> setup = bootstrap.Setup();
-    co_await animation.PlayAnimation();
+    co_await logo;
     try {
         co_await setup;
     } catch (const engine::OperationCanceled&) {
