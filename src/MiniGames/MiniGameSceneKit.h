@@ -29,6 +29,14 @@ public:
     // A sprite object; `key` is a content key. The picture is left out, with a warning, when it is missing.
     static engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& key, int sortingLayer,
                                              int order = 0);
+
+    // The scene's component of that type, active or not, for the scene container's bindings; a scene built
+    // without it fails its load with an error naming the scene and `what`.
+    template <typename T>
+    static T& Required(engine::Scene& scene, const char* what) {
+        if (auto* c = scene.FindObjectOfType<T>(true)) return *c;
+        throw std::runtime_error(std::string("The scene ") + scene.Name() + " has no " + what);
+    }
 };
 
 }  // namespace app

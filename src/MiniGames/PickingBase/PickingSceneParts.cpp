@@ -1,6 +1,5 @@
 #include "MiniGames/PickingBase/PickingSceneParts.h"
 
-#include <stdexcept>
 
 #include "MiniGames/Blur.h"
 #include "MiniGames/MiniGameSceneKit.h"
@@ -17,15 +16,6 @@
 #include "engine/scene/Transform.h"
 
 namespace app {
-namespace {
-
-template <typename T>
-T& Required(engine::Scene& scene, const char* what) {
-    if (auto* c = scene.FindObjectOfType<T>(true)) return *c;
-    throw std::runtime_error(std::string("The scene ") + scene.Name() + " has no " + what);
-}
-
-}  // namespace
 
 engine::GameObject& PickingSceneParts::Anchor(engine::Scene& scene, const char* name, engine::Vector3 at) {
     auto& o = scene.CreateObject(name);
@@ -82,12 +72,13 @@ PickLearning& PickingSceneParts::AddLearning(engine::Scene& scene, Blur& blur, e
 }
 
 void PickingSceneParts::BindSceneObjects(engine::Scene& scene, engine::DiContainer& container) {
-    container.BindInstance(Required<Bucket>(scene, "Bucket"));
-    container.BindInstance(Required<ItemsContainer>(scene, "ItemsContainer"));
-    container.BindInstance(Required<ItemMover>(scene, "ItemMover"));
-    container.BindInstance(Required<PickLearning>(scene, "PickLearning"));
-    container.BindInstance(Required<Transition>(scene, "Transition"));
-    container.BindInstance<BucketProgressBar>(Required<BucketProgressBar>(scene, "BucketProgressBar"));
+    container.BindInstance(MiniGameSceneKit::Required<Bucket>(scene, "Bucket"));
+    container.BindInstance(MiniGameSceneKit::Required<ItemsContainer>(scene, "ItemsContainer"));
+    container.BindInstance(MiniGameSceneKit::Required<ItemMover>(scene, "ItemMover"));
+    container.BindInstance(MiniGameSceneKit::Required<PickLearning>(scene, "PickLearning"));
+    container.BindInstance(MiniGameSceneKit::Required<Transition>(scene, "Transition"));
+    container.BindInstance<BucketProgressBar>(
+        MiniGameSceneKit::Required<BucketProgressBar>(scene, "BucketProgressBar"));
 }
 
 }  // namespace app
