@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <fstream>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
+
+#include "engine/core/ParallelFor.h"
 
 namespace engine {
 namespace {
@@ -201,32 +199,16 @@ SurfacePtr PackedPicture::Decode(std::span<const uint8_t> data, int threads) {
     }
     if (starts[bands] != data.size()) Corrupt("data after the last band");
 
-    SurfacePtr out = CreateRgbaSurface(static_cast<int>(w), static_cast<int>(h));
-    std::atomic<size_t> next{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    auto work = [&] {
-        for (size_t b; (b = next.fetch_add(1)) < bands;) {
-            try {
-                size_t y0 = b * bandRows, rows = std::min<size_t>(bandRows, h - y0);
-                DecodeBand(data.data() + starts[b], data.data() + starts[b + 1],
-                           static_cast<uint8_t*>(out->pixels) + y0 * static_cast<size_t>(out->pitch),
-                           static_cast<int>(w), out->pitch, rows * w);
-            } catch (...) {
-                std::lock_guard lock(failureLock);
-                if (!failure) failure = std::current_exception();
-            }
-        }
-    };
+    SurfacePtr out = CreateRgbaSurfaceForWriting(static_cast<int>(w), static_cast<int>(h));
     // A thread costs about as much to start as decoding this many pixels takes.
     constexpr size_t PixelsPerThread = 256 * 1024;
-    size_t helpers = std::min({bands, static_cast<size_t>(std::max(threads, 1)), 1 + size_t{w} * h / PixelsPerThread}) - 1;
-    std::vector<std::thread> pool;
-    pool.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-    if (failure) std::rethrow_exception(failure);
+    size_t useful = 1 + size_t{w} * h / PixelsPerThread;
+    ParallelFor(bands, static_cast<int>(std::min(static_cast<size_t>(std::max(threads, 1)), useful)), [&](size_t b) {
+        size_t y0 = b * bandRows, rows = std::min<size_t>(bandRows, h - y0);
+        DecodeBand(data.data() + starts[b], data.data() + starts[b + 1],
+                   static_cast<uint8_t*>(out->pixels) + y0 * static_cast<size_t>(out->pitch), static_cast<int>(w),
+                   out->pitch, rows * w);
+    });
     return out;
 }
 
