@@ -16,6 +16,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
@@ -60,9 +61,17 @@ int RunHeadless(const Options& o) {
 
 int RunWindowed(const Options& o) {
     // The loading scene's art is the slowest part of its first frame to make: decode it while SDL starts and
-    // the app is built rather than after.
+    // the app is built rather than after, and make its backdrop ready to draw at the window's size when that
+    // size is known now (a full-screen window's is not).
+    std::optional<SDL_Point> screenSize;
+    if (!o.fullscreen) {
+        engine::Rect area = engine::Letterbox{{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)}}
+                                .ScreenArea();
+        screenSize = SDL_Point{static_cast<int>(area.width), static_cast<int>(area.height)};
+    }
     std::optional<engine::TexturePrefetch> loadingArt;
-    loadingArt.emplace(BERRYLAND_CONTENT_DIR, engine::TexturePrefetch::KeysUnder(BERRYLAND_CONTENT_DIR, "Loading"));
+    loadingArt.emplace(BERRYLAND_CONTENT_DIR, engine::TexturePrefetch::KeysUnder(BERRYLAND_CONTENT_DIR, "Loading"),
+                       screenSize);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::Error("SDL_Init failed: {}", SDL_GetError());
         return 1;
@@ -81,7 +90,7 @@ int RunWindowed(const Options& o) {
         engine::RealClock clock;
         engine::Runtime runtime(clock);
         app::Application application(runtime, o);
-        loadingArt->HandTo(engine::TextureCache::Current());
+        loadingArt->HandTo(engine::TextureCache::Current(), backend.get());
         auto& render = engine::RenderSystem::Current();
         render.SetBackend(backend.get());
         engine::EventSystem::Current();

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PlainCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
+
+// A large picture (a backdrop) is scaled on this many threads; small ones use fewer.
+constexpr int PlainCopyThreads = 4;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -30,35 +34,13 @@ SDL_Rect CoveringPixels(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The output formats a plain copy is made in: RGBA32 pixels become these by swapping red and blue (the
-// alpha byte, 255 in an opaque picture, is what RGB888 ignores).
-bool TakesPlainCopies(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
-
-// Swaps red and blue in place, or from `from` when given (of the same size).
-void SwapRedAndBlue(SDL_Surface& s, const SDL_Surface* from = nullptr) {
-    for (int y = 0; y < s.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
-        const auto* in = from ? reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
-                                                                  static_cast<size_t>(y) * from->pitch)
-                              : row;
-        for (int x = 0; x < s.w; ++x) {
-            uint32_t p = in[x];
-            row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
-        }
-    }
-}
-
-// A surface over pixels owned elsewhere, read as `format`.
-SurfacePtr View(void* pixels, int w, int h, int pitch, Uint32 format) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
-    if (!s) Fail("Cannot wrap pixels");
-    return SurfacePtr(s);
-}
-
 }  // namespace
 
-RenderBackend::RenderBackend(SDL_Renderer* renderer, SurfacePtr target, Uint32 plainFormat)
-    : renderer_(renderer), target_(std::move(target)), plainFormat_(TakesPlainCopies(plainFormat) ? plainFormat : 0) {}
+RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, Uint32 plainFormat)
+    : renderer_(renderer),
+      window_(window),
+      target_(std::move(target)),
+      plainFormat_(PlainCopy::Serves(plainFormat) ? plainFormat : 0) {}
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -66,7 +48,7 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int heig
     SurfacePtr target(s);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target.get());
     if (!r) Fail("Cannot create the software renderer");
-    return std::unique_ptr<RenderBackend>(new RenderBackend(r, std::move(target), SDL_PIXELFORMAT_ARGB8888));
+    return std::unique_ptr<RenderBackend>(new RenderBackend(r, nullptr, std::move(target), SDL_PIXELFORMAT_ARGB8888));
 }
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(SDL_Window* window, bool vsync) {
@@ -78,13 +60,12 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(SDL_Window* window
         // A software renderer draws into the window's surface, which it has made by now.
         if (SDL_Surface* surface = SDL_GetWindowSurface(window)) plain = surface->format->format;
     }
-    return std::unique_ptr<RenderBackend>(new RenderBackend(r, nullptr, plain));
+    return std::unique_ptr<RenderBackend>(new RenderBackend(r, window, nullptr, plain));
 }
 
 RenderBackend::~RenderBackend() {
     for (auto& [key, e] : uploads_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
-        if (e.plain) SDL_DestroyTexture(e.plain);
     }
     if (blurTexture_) SDL_DestroyTexture(blurTexture_);
     SDL_DestroyRenderer(renderer_);
@@ -101,7 +82,6 @@ RenderBackend::Entry& RenderBackend::EntryFor(const Texture& texture) {
     if (it != uploads_.end() && it->second.owner.lock().get() != &texture) {
         // A texture that died left its address to this one.
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        if (it->second.plain) SDL_DestroyTexture(it->second.plain);
         uploads_.erase(it);
         it = uploads_.end();
     }
@@ -126,42 +106,31 @@ SDL_Texture* RenderBackend::Upload(const Texture& texture, Entry& entry) {
     return entry.texture;
 }
 
-SDL_Texture* RenderBackend::UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect) {
-    if (entry.plain && (entry.plainWidth != rect.w || entry.plainHeight != rect.h)) {
-        SDL_DestroyTexture(entry.plain);
-        entry.plain = nullptr;
-    }
-    if (!entry.plain) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, plainFormat_, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
-        if (!t) Fail("Cannot upload texture '" + texture.Key() + "'");
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        entry.plain = t;
-        entry.plainWidth = rect.w;
-        entry.plainHeight = rect.h;
-        entry.plainVersion = texture.Version() + 1;
-    }
-    if (entry.plainVersion != texture.Version()) {
-        SDL_Surface* in = texture.Surface();
-        SurfacePtr source = View(in->pixels, in->w, in->h, in->pitch, plainFormat_);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(entry.plain, nullptr, &pixels, &pitch) != 0) Fail("Cannot upload texture '" + texture.Key() + "'");
-        SurfacePtr out(SDL_CreateRGBSurfaceWithFormatFrom(pixels, rect.w, rect.h, 32, pitch, plainFormat_));
-        bool done = false;
-        if (out && in->w == rect.w && in->h == rect.h) {
-            SwapRedAndBlue(*out, in);
-            done = true;
-        } else if (out && SDL_SoftStretchLinear(source.get(), nullptr, out.get(), nullptr) == 0) {
-            // The scaling SDL would do when drawing; it treats the four channels alike, so it may run on the
-            // pixels before their red and blue are swapped.
-            SwapRedAndBlue(*out);
-            done = true;
-        }
-        SDL_UnlockTexture(entry.plain);
-        if (!done) Fail("Cannot upload texture '" + texture.Key() + "'");
+SDL_Surface* RenderBackend::UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect) {
+    if (!entry.plain || entry.plainVersion != texture.Version() || entry.plain->Width() != rect.w ||
+        entry.plain->Height() != rect.h) {
+        entry.plainView.reset();
+        entry.plain.reset();
+        entry.plain = PlainCopy::Make(texture.Surface(), rect.w, rect.h, PlainCopyThreads);
         entry.plainVersion = texture.Version();
     }
-    return entry.plain;
+    if (!entry.plainView) entry.plainView = entry.plain->View(plainFormat_);
+    return entry.plainView.get();
+}
+
+void RenderBackend::OfferPlainCopy(const Texture& texture, PlainCopy copy) {
+    if (!plainFormat_ || !plainOn_) return;
+    Entry& entry = EntryFor(texture);
+    entry.plainView.reset();
+    entry.plain = std::move(copy);
+    entry.plainVersion = texture.Version();
+}
+
+SDL_Surface* RenderBackend::PlainOutput() const {
+    // A software renderer draws into the window's surface (made again after a resize, which this call
+    // does first if need be), or into the surface it was made for.
+    SDL_Surface* out = target_ ? target_.get() : SDL_GetWindowSurface(window_);
+    return out && out->format->format == plainFormat_ ? out : nullptr;
 }
 
 // A copy gives the pixels blending would only for an opaque picture drawn untinted, whole and unmirrored as
@@ -197,7 +166,6 @@ void RenderBackend::DropReleased() {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            if (it->second.plain) SDL_DestroyTexture(it->second.plain);
             it = uploads_.erase(it);
         } else {
             ++it;
@@ -231,9 +199,16 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
                 continue;
             }
             if (batch.texture) {
-                if (auto rect = PlainRect(list, batch, *batch.texture, clip)) {
-                    SDL_RenderCopy(renderer_, UploadPlain(*batch.texture, EntryFor(*batch.texture), *rect), nullptr,
-                                   &*rect);
+                auto rect = PlainRect(list, batch, *batch.texture, clip);
+                SDL_Surface* out = rect ? PlainOutput() : nullptr;
+                if (out) {
+                    SDL_Surface* copy = UploadPlain(*batch.texture, EntryFor(*batch.texture), *rect);
+                    // Straight into the output, after what is queued before it: the same pixels a copy through
+                    // the renderer gives, without a second upload of the picture in the renderer's memory.
+                    SDL_RenderFlush(renderer_);
+                    SDL_SetClipRect(out, &clip);
+                    SDL_Rect at = *rect;
+                    if (SDL_BlitSurface(copy, nullptr, out, &at) != 0) Fail("Cannot draw texture '" + batch.texture->Key() + "'");
                     continue;
                 }
             }

@@ -11,6 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PlainCopy.h"
 #include "engine/render/SurfacePtr.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ class Texture;
 // A blur step reads back the pixels drawn so far in its rectangle (within the pass's clip), blurs them on
 // the CPU at a reduced size (BoxBlur) and stretches the result back over the rectangle, so both kinds of
 // renderer show the same picture. On a software renderer an opaque texture drawn as one untinted rectangle
-// is copied without blending from a second upload, made in the output's pixel format at the size drawn:
-// the same pixels as a blended, scaled draw, for a fraction of the work and memory when drawn again.
+// is copied without blending, straight into the output, from a PlainCopy made at the size drawn: the same
+// pixels as a blended, scaled draw, for a fraction of the work when drawn again.
 class RenderBackend {
 public:
     static std::unique_ptr<RenderBackend> CreateSoftware(int width, int height);
@@ -43,16 +44,22 @@ public:
 
     // Plain copies are on wherever they pay; off, every texture is blended (the picture they must match).
     void UsePlainCopies(bool on) { plainOn_ = on; }
+    // Offers a plain copy of the texture made ahead (on a worker thread while the app starts) at the size it
+    // is expected to be drawn at, to be drawn from while that stays the size drawn and the texture does not
+    // change. Dropped at once where plain copies are not drawn.
+    void OfferPlainCopy(const Texture& texture, PlainCopy copy);
 
     SDL_Renderer* Sdl() const { return renderer_; }
     size_t UploadCount() const { return uploads_.size(); }
 
 private:
-    RenderBackend(SDL_Renderer* renderer, SurfacePtr target, Uint32 plainFormat);
+    RenderBackend(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, Uint32 plainFormat);
     struct Entry;
     Entry& EntryFor(const Texture& texture);
     SDL_Texture* Upload(const Texture& texture, Entry& entry);
-    SDL_Texture* UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect);
+    SDL_Surface* UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect);
+    // The surface the renderer draws into, when plain copies can be drawn into it.
+    SDL_Surface* PlainOutput() const;
     std::optional<SDL_Rect> PlainRect(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
                                       const SDL_Rect& clip) const;
     void DropReleased();
@@ -63,12 +70,12 @@ private:
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;  // RGBA, blended
         uint64_t version = 0;
-        SDL_Texture* plain = nullptr;  // in plainFormat_ at the size drawn, copied
-        int plainWidth = 0;
-        int plainHeight = 0;
+        std::optional<PlainCopy> plain{};  // at the size drawn
+        SurfacePtr plainView{};            // over `plain`, read as plainFormat_
         uint64_t plainVersion = 0;
     };
     SDL_Renderer* renderer_;
+    SDL_Window* window_;  // none for a renderer of its own surface
     SurfacePtr target_;
     // The output's format when plain copies pay (a software renderer writing ARGB8888 or RGB888), else 0.
     Uint32 plainFormat_ = 0;

@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <system_error>
 
+#include "engine/core/ParallelFor.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
 
 constexpr int BandRows = 270;
-// A packed picture splits its decoding over this many threads at most (small ones use fewer).
+// A packed picture splits its decoding, and a backdrop its plain copy, over this many threads at most (small
+// ones use fewer).
 constexpr int DecodeThreads = 4;
 
 // A large opaque RGB picture (a backdrop) in RGBA, converted in bands of rows on several threads: the same
@@ -19,27 +23,26 @@ constexpr int DecodeThreads = 4;
 SurfacePtr InBands(SurfacePtr picture) {
     SDL_Surface* in = picture.get();
     if (in->format->format != SDL_PIXELFORMAT_RGB24 || SDL_HasColorKey(in) || in->h < 2 * BandRows) return picture;
-    SurfacePtr out = CreateRgbaSurface(in->w, in->h);
-    std::vector<std::thread> bands;
+    SurfacePtr out = CreateRgbaSurfaceForWriting(in->w, in->h);
     std::atomic<bool> failed{false};
-    for (int y = 0; y < in->h; y += BandRows) {
-        bands.emplace_back([&, y] {
-            int rows = std::min(BandRows, in->h - y);
-            if (SDL_ConvertPixels(in->w, rows, in->format->format, static_cast<uint8_t*>(in->pixels) + y * in->pitch,
-                                  in->pitch, SDL_PIXELFORMAT_RGBA32,
-                                  static_cast<uint8_t*>(out->pixels) + y * out->pitch, out->pitch) != 0)
-                failed = true;
-            SDL_TLSCleanup();
-        });
-    }
-    for (auto& b : bands) b.join();
+    int bands = (in->h + BandRows - 1) / BandRows;
+    ParallelFor(static_cast<size_t>(bands), bands, [&](size_t b) {
+        int y = static_cast<int>(b) * BandRows;
+        int rows = std::min(BandRows, in->h - y);
+        if (SDL_ConvertPixels(in->w, rows, in->format->format, static_cast<uint8_t*>(in->pixels) + y * in->pitch,
+                              in->pitch, SDL_PIXELFORMAT_RGBA32, static_cast<uint8_t*>(out->pixels) + y * out->pitch,
+                              out->pitch) != 0)
+            failed = true;
+        SDL_TLSCleanup();
+    });
     return failed ? std::move(picture) : std::move(out);
 }
 
 }  // namespace
 
-TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys)
-    : root_(std::move(contentRoot)), textures_(keys.size()) {
+TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys,
+                                 std::optional<SDL_Point> screenSize)
+    : root_(std::move(contentRoot)), screenSize_(screenSize), textures_(keys.size()), plain_(keys.size()) {
     workers_.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         workers_.emplace_back([this, i, key = keys[i]] {
@@ -48,6 +51,15 @@ TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::v
                 textures_[i] = std::make_shared<Texture>(key, InBands(std::move(loaded)));
             } catch (const std::exception&) {
                 // Left for the cache to load and report.
+            }
+            const Texture* texture = textures_[i].get();
+            if (texture && screenSize_ && texture->Width() == static_cast<int>(Letterbox::Reference.x) &&
+                texture->Height() == static_cast<int>(Letterbox::Reference.y) && texture->IsOpaque()) {
+                try {
+                    plain_[i] = PlainCopy::Make(texture->Surface(), screenSize_->x, screenSize_->y, DecodeThreads);
+                } catch (const std::exception&) {
+                    // The back end makes its own when it draws the picture.
+                }
             }
             // SDL keeps an error text per thread, which it frees only when asked.
             SDL_TLSCleanup();
@@ -72,12 +84,16 @@ std::vector<std::string> TexturePrefetch::KeysUnder(const std::filesystem::path&
     return keys;
 }
 
-void TexturePrefetch::HandTo(TextureCache& cache) {
+void TexturePrefetch::HandTo(TextureCache& cache, RenderBackend* backend) {
     Join();
     if (cache.ContentRoot() != root_) return;
-    for (auto& texture : textures_) {
-        if (texture && !cache.IsLoaded(texture->Key())) cache.Add(texture);
+    for (size_t i = 0; i < textures_.size(); ++i) {
+        auto& texture = textures_[i];
+        if (!texture || cache.IsLoaded(texture->Key())) continue;
+        cache.Add(texture);
+        if (backend && plain_[i]) backend->OfferPlainCopy(*texture, std::move(*plain_[i]));
     }
+    plain_.clear();
 }
 
 void TexturePrefetch::Join() {

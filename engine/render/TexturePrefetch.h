@@ -1,14 +1,17 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/PlainCopy.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
+class RenderBackend;
 class TextureCache;
 
 // Decodes pictures on worker threads (one per picture) so that their decoding overlaps what the caller does
@@ -16,10 +19,14 @@ class TextureCache;
 // would decode `<content root>/<key>.png`. HandTo() waits for the workers and puts every decoded texture in
 // a cache reading the same content root, and keeps them alive until this object goes, so that the first
 // Acquire of each key finds it ready. A picture that fails to decode is left out: its Acquire loads it as
-// usual and reports the failure. Construct, hand over and destroy on one thread.
+// usual and reports the failure. Given the size the reference screen is drawn at in the window, the workers
+// also make a plain copy at that size of each opaque picture of the reference screen's size (a backdrop),
+// which HandTo offers to the render back end, so that its first draw of a backdrop need not make one.
+// Construct, hand over and destroy on one thread.
 class TexturePrefetch {
 public:
-    TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys);
+    TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys,
+                    std::optional<SDL_Point> screenSize = std::nullopt);
     ~TexturePrefetch();
     TexturePrefetch(const TexturePrefetch&) = delete;
     TexturePrefetch& operator=(const TexturePrefetch&) = delete;
@@ -27,14 +34,18 @@ public:
     // The key of every picture under `<contentRoot>/<folder>`, sorted; none when the folder is missing.
     static std::vector<std::string> KeysUnder(const std::filesystem::path& contentRoot, const std::string& folder);
 
-    // Waits for the decoding; the textures go to `cache` only when it reads the same content root.
-    void HandTo(TextureCache& cache);
+    // Waits for the decoding; the textures go to `cache` only when it reads the same content root, and
+    // their plain copies to `backend` when one is given.
+    void HandTo(TextureCache& cache, RenderBackend* backend = nullptr);
 
 private:
     void Join();
 
     std::filesystem::path root_;
-    std::vector<std::shared_ptr<Texture>> textures_;  // one slot per key, each written by its own worker
+    std::optional<SDL_Point> screenSize_;
+    // One slot per key in each, written by its own worker.
+    std::vector<std::shared_ptr<Texture>> textures_;
+    std::vector<std::optional<PlainCopy>> plain_;
     std::vector<std::thread> workers_;
 };
 

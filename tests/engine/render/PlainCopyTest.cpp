@@ -3,6 +3,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PlainCopy.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -115,4 +116,127 @@ TEST(PlainCopyTest, AChangedPictureIsCopiedAgain) {
     auto gone = DrawOnce(*backend, *texture, q);
     p = static_cast<const uint8_t*>(gone->pixels) + 5 * gone->pitch + 5 * 4;
     EXPECT_EQ(p[0], 20) << "the pass's clear colour shows through";
+}
+
+namespace {
+
+// What SDL's own stretch makes of the picture, in the words a plain copy holds.
+std::vector<uint32_t> SdlStretched(const Texture& texture, int w, int h) {
+    SurfacePtr out = CreateRgbaSurface(w, h);
+    EXPECT_EQ(SDL_SoftStretchLinear(texture.Surface(), nullptr, out.get(), nullptr), 0) << SDL_GetError();
+    std::vector<uint32_t> words;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) words.push_back((row[x] & 0xff00ff00u) | (row[x] & 0xffu) << 16 | (row[x] >> 16 & 0xffu));
+    }
+    return words;
+}
+
+std::vector<uint32_t> Words(const PlainCopy& copy) {
+    SurfacePtr view = copy.View(SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> words;
+    for (int y = 0; y < view->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(view->pixels) + y * view->pitch);
+        words.insert(words.end(), row, row + view->w);
+    }
+    return words;
+}
+
+}  // namespace
+
+// A plain copy scales on its own, in bands on several threads, and must give exactly SDL's stretch.
+TEST(PlainCopyTest, ScalesExactlyAsSdlDoes) {
+    struct Size {
+        int fromW, fromH, toW, toH;
+    };
+    const Size sizes[] = {{64, 48, 64, 48},   {192, 108, 128, 72}, {64, 48, 37, 21},  {64, 48, 150, 100},
+                          {300, 200, 7, 5},   {2, 2, 9, 7},        {1, 1, 4, 3},      {1, 40, 3, 90},
+                          {257, 129, 256, 128}, {100, 3, 300, 1000}};
+    for (const auto& s : sizes) {
+        auto texture = Pattern(s.fromW, s.fromH);
+        auto expected = SdlStretched(*texture, s.toW, s.toH);
+        for (int threads : {1, 4}) {
+            SCOPED_TRACE(std::to_string(s.fromW) + "x" + std::to_string(s.fromH) + " to " + std::to_string(s.toW) + "x" +
+                         std::to_string(s.toH) + " on " + std::to_string(threads) + " threads");
+            auto copy = PlainCopy::Make(texture->Surface(), s.toW, s.toH, threads);
+            ASSERT_EQ(copy.Width(), s.toW);
+            ASSERT_EQ(copy.Height(), s.toH);
+            auto words = Words(copy);
+            ASSERT_EQ(words.size(), expected.size());
+            for (size_t i = 0; i < words.size(); ++i)
+                ASSERT_EQ(words[i], expected[i]) << "pixel " << i % s.toW << "," << i / s.toW;
+        }
+    }
+    auto texture = Pattern(4, 4);
+    EXPECT_THROW(PlainCopy::Make(texture->Surface(), 0, 4), std::runtime_error);
+    EXPECT_THROW(PlainCopy::Make(texture->Surface(), 4, 1 << 15), std::runtime_error);
+}
+
+// A copy offered ahead is what is drawn while it fits: the size drawn, and the texture unchanged.
+TEST(PlainCopyTest, AnOfferedCopyIsDrawnWhileItFits) {
+    auto texture = Pattern(64, 48);
+    auto other = Pattern(64, 48);
+    SDL_FillRect(other->Surface(), nullptr, SDL_MapRGBA(other->Surface()->format, 0, 0, 255, 255));
+    other->MarkChanged();
+    Quad q{"shrunk", {0, 0, 32, 24}, {0, 0, 200, 120}};
+    auto blueAt = [](const SDL_Surface& s) {
+        const uint8_t* p = static_cast<const uint8_t*>(s.pixels) + 5 * s.pitch + 5 * 4;
+        return p[0] == 0 && p[1] == 0 && p[2] == 255;
+    };
+
+    auto backend = RenderBackend::CreateSoftware(200, 120);
+    backend->OfferPlainCopy(*texture, PlainCopy::Make(other->Surface(), 32, 24));
+    EXPECT_TRUE(blueAt(*DrawOnce(*backend, *texture, q))) << "the offered copy is drawn";
+
+    auto wrongSize = RenderBackend::CreateSoftware(200, 120);
+    wrongSize->OfferPlainCopy(*texture, PlainCopy::Make(other->Surface(), 33, 24));
+    EXPECT_FALSE(blueAt(*DrawOnce(*wrongSize, *texture, q)));
+
+    backend->OfferPlainCopy(*texture, PlainCopy::Make(other->Surface(), 32, 24));
+    texture->MarkChanged();
+    auto blending = RenderBackend::CreateSoftware(200, 120);
+    blending->UsePlainCopies(false);
+    EXPECT_TRUE(SamePixels(*DrawOnce(*backend, *texture, q), *DrawOnce(*blending, *texture, q)))
+        << "a changed texture is copied afresh";
+}
+
+// Plain copies go straight into the output between what the renderer has queued: the draws around them
+// must keep their order and their own clips, into a window's surface as into the back end's own.
+TEST(PlainCopyTest, CopiesKeepTheirPlaceAmongOtherDraws) {
+    auto opaque = Pattern(64, 48);
+    auto seeThrough = Pattern(64, 48, 160);
+    auto drawAll = [&](RenderBackend& backend) {
+        DrawList list;
+        list.BeginPass({0, 0, 200, 120}, Color::FromBytes(20, 40, 60));
+        list.AddRect(seeThrough.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{5, -60, 80, 50}, Rect{0, 0, 1, 1}, Color::White(), false);
+        list.AddRect(opaque.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{30, -80, 90, 60}, Rect{0, 0, 1, 1}, Color::White(), false);
+        list.BeginPass({40, 10, 60, 60}, std::nullopt);
+        list.AddRect(opaque.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{45, -65, 50, 50}, Rect{0, 0, 1, 1}, Color::White(), false);
+        list.AddRect(seeThrough.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{0, -120, 200, 120}, Rect{0, 0, 1, 1}, Color::White(), false);
+        // Drawn after the clipped pass's last draw has left its clip behind.
+        list.BeginPass({0, 0, 200, 120}, std::nullopt);
+        list.AddRect(opaque.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{10, -105, 150, 90}, Rect{0, 0, 1, 1}, Color::White(), false);
+        list.AddRect(seeThrough.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{20, -110, 170, 60}, Rect{0, 0, 1, 1}, Color::White(), false);
+        backend.Draw(list, Color::FromBytes(90, 0, 0));
+        return backend.ReadPixels();
+    };
+    auto blending = RenderBackend::CreateSoftware(200, 120);
+    blending->UsePlainCopies(false);
+    auto expected = drawAll(*blending);
+    auto own = RenderBackend::CreateSoftware(200, 120);
+    EXPECT_TRUE(SamePixels(*drawAll(*own), *expected)) << "own surface";
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("plain", 0, 0, 200, 120, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        // The window's surface has no alpha channel of its own, so it is held to its own blended picture.
+        auto windowed = RenderBackend::CreateForWindow(window, false);
+        windowed->UsePlainCopies(false);
+        auto blended = drawAll(*windowed);
+        windowed->UsePlainCopies(true);
+        for (int round = 0; round < 2; ++round) EXPECT_TRUE(SamePixels(*drawAll(*windowed), *blended)) << "window, round " << round;
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "RenderFixture.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/TexturePrefetch.h"
 
 using namespace engine;
@@ -99,4 +100,36 @@ TEST_F(RenderFixture, PrefetchLeavesFailuresToTheCacheAndOtherRootsAlone) {
     cache.SetContentRoot(dir / "elsewhere");
     other.HandTo(cache);
     EXPECT_FALSE(cache.IsLoaded("other"));
+}
+
+// A backdrop (an opaque picture of the reference screen's size) comes with a plain copy at the size the
+// screen is drawn at, which the back end draws from: it must show the picture blending shows.
+TEST_F(RenderFixture, PrefetchedBackdropsAreDrawnFromTheirPlainCopies) {
+    std::filesystem::create_directories(dir / "Start");
+    WritePng("Start/backdrop", 1920, 1080, [](int x, int y) {
+        return Color::FromBytes(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 3), static_cast<uint8_t>(x ^ y));
+    });
+    auto copying = RenderBackend::CreateSoftware(640, 360);
+    auto blending = RenderBackend::CreateSoftware(640, 360);
+    blending->UsePlainCopies(false);
+    auto& cache = TextureCache::Current();
+    TexturePrefetch prefetch(dir, {"Start/backdrop"}, SDL_Point{640, 360});
+    prefetch.HandTo(cache, copying.get());
+    auto backdrop = cache.Acquire("Start/backdrop");
+    auto draw = [&](RenderBackend& backend) {
+        DrawList list;
+        list.BeginPass({0, 0, 640, 360}, std::nullopt);
+        list.AddRect(backdrop.get(), Matrix2D{1, 0, 0, -1, 0, 0}, Rect{0, -360, 640, 360}, Rect{0, 0, 1, 1}, Color::White(),
+                     false);
+        backend.Draw(list);
+        return backend.ReadPixels();
+    };
+    auto a = draw(*copying);
+    auto b = draw(*blending);
+    for (int y = 0; y < 360; ++y) {
+        ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                              static_cast<const uint8_t*>(b->pixels) + y * b->pitch, 640 * 4),
+                  0)
+            << "row " << y;
+    }
 }
