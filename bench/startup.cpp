@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/render/PackedPicture.h"
+#include "engine/render/PlainCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SurfacePtr.h"
 
@@ -169,6 +170,15 @@ void BM_LoadingBackdropFromPackedCopy(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::PackedPicture::Load(file, static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_LoadingBackdropFromPackedCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The backdrop's plain copy at a 1280x720 window, the other half of what the prefetch makes of it.
+void BM_LoadingBackdropPlainCopy(benchmark::State& state) {
+    auto file = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "Loading" / "backdrop.packed";
+    engine::SurfacePtr pixels = engine::PackedPicture::Load(file, 4);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::PlainCopy::Make(pixels.get(), WindowWidth, WindowHeight, static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_LoadingBackdropPlainCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -95,16 +95,19 @@ void EncodeBand(const SDL_Surface& s, int y0, int y1, std::vector<uint8_t>& out)
     if (run > 0) out.push_back(static_cast<uint8_t>(OpRun | (run - 1)));
 }
 
-// Decodes one band into `out` (rows of `width` pixels, `pitch` bytes apart), which holds `count` pixels.
-void DecodeBand(const uint8_t* in, const uint8_t* end, uint8_t* out, int width, int pitch, size_t count) {
+// Decodes one band into `out` (rows of `width` pixels, `pitch` bytes apart), which holds `count` pixels;
+// returns the bitwise AND of their alphas.
+uint8_t DecodeBand(const uint8_t* in, const uint8_t* end, uint8_t* out, int width, int pitch, size_t count) {
     std::array<Pixel, 64> seen{};
     Pixel px;
+    uint8_t alphas = 255;
     size_t written = 0;
     int x = 0;
     uint8_t* row = out;
     auto put = [&](const Pixel& p, size_t n) {
         if (n > count - written) Corrupt("a band holds more pixels than its rows");
         written += n;
+        alphas &= p.a;
         uint32_t v;
         std::memcpy(&v, &p, 4);
         while (n > 0) {
@@ -157,6 +160,7 @@ void DecodeBand(const uint8_t* in, const uint8_t* end, uint8_t* out, int width, 
         }
     }
     if (in != end) Corrupt("a band holds more data than its pixels");
+    return alphas;
 }
 
 }  // namespace
@@ -183,7 +187,7 @@ std::vector<uint8_t> PackedPicture::Encode(const SDL_Surface& rgba, int bandRows
     return out;
 }
 
-SurfacePtr PackedPicture::Decode(std::span<const uint8_t> data, int threads) {
+SurfacePtr PackedPicture::Decode(std::span<const uint8_t> data, int threads, bool* opaque) {
     constexpr size_t header = 4 + 4 * (HeaderWords - 1);
     if (data.size() < header || !std::equal(Magic.begin(), Magic.end(), data.begin())) Corrupt("no header");
     if (GetU32(data.data() + 4) != Version) Corrupt("unknown version");
@@ -203,16 +207,18 @@ SurfacePtr PackedPicture::Decode(std::span<const uint8_t> data, int threads) {
     // A thread costs about as much to start as decoding this many pixels takes.
     constexpr size_t PixelsPerThread = 256 * 1024;
     size_t useful = 1 + size_t{w} * h / PixelsPerThread;
+    std::vector<uint8_t> alphas(bands);
     ParallelFor(bands, static_cast<int>(std::min(static_cast<size_t>(std::max(threads, 1)), useful)), [&](size_t b) {
         size_t y0 = b * bandRows, rows = std::min<size_t>(bandRows, h - y0);
-        DecodeBand(data.data() + starts[b], data.data() + starts[b + 1],
-                   static_cast<uint8_t*>(out->pixels) + y0 * static_cast<size_t>(out->pitch), static_cast<int>(w),
-                   out->pitch, rows * w);
+        alphas[b] = DecodeBand(data.data() + starts[b], data.data() + starts[b + 1],
+                               static_cast<uint8_t*>(out->pixels) + y0 * static_cast<size_t>(out->pitch),
+                               static_cast<int>(w), out->pitch, rows * w);
     });
+    if (opaque) *opaque = std::all_of(alphas.begin(), alphas.end(), [](uint8_t a) { return a == 255; });
     return out;
 }
 
-SurfacePtr PackedPicture::Load(const std::filesystem::path& file, int threads) {
+SurfacePtr PackedPicture::Load(const std::filesystem::path& file, int threads, bool* opaque) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> data;
     if (in) {
@@ -226,7 +232,7 @@ SurfacePtr PackedPicture::Load(const std::filesystem::path& file, int threads) {
     }
     if (!in) throw std::runtime_error("Cannot read " + file.string());
     try {
-        return Decode(data, threads);
+        return Decode(data, threads, opaque);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

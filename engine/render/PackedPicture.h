@@ -21,10 +21,11 @@ public:
 
     // The packed bytes of an RGBA32 surface.
     static std::vector<uint8_t> Encode(const SDL_Surface& rgba, int bandRows = DefaultBandRows);
-    // Decodes on up to `threads` threads (the caller's among them).
-    static SurfacePtr Decode(std::span<const uint8_t> data, int threads = 1);
+    // Decodes on up to `threads` threads (the caller's among them); sets `opaque`, when given, to whether
+    // every pixel's alpha is 255.
+    static SurfacePtr Decode(std::span<const uint8_t> data, int threads = 1, bool* opaque = nullptr);
     // Reads and decodes a file; the error names it.
-    static SurfacePtr Load(const std::filesystem::path& file, int threads = 1);
+    static SurfacePtr Load(const std::filesystem::path& file, int threads = 1, bool* opaque = nullptr);
     static void Save(const SDL_Surface& rgba, const std::filesystem::path& file);
 
     // The packed copy of a picture file: the same path with the extension `.packed`.

@@ -4,10 +4,18 @@
 
 namespace engine {
 
-Texture::Texture(std::string key, SurfacePtr rgbaPixels) : key_(std::move(key)), surface_(std::move(rgbaPixels)) {
+Texture::Texture(std::string key, SurfacePtr rgbaPixels, std::optional<bool> opaque)
+    : key_(std::move(key)), surface_(std::move(rgbaPixels)) {
     if (!surface_) throw std::invalid_argument("Texture '" + key_ + "' has no pixels");
-    if (surface_->format->format != SDL_PIXELFORMAT_RGBA32) surface_ = ToRgba(surface_.get());
+    if (surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface_ = ToRgba(surface_.get());
+        opaque.reset();
+    }
     opaqueVersion_ = version_ + 1;
+    if (opaque) {
+        opaque_ = *opaque;
+        opaqueVersion_ = version_;
+    }
     IsOpaque();
 }
 

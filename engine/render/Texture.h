@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/SurfacePtr.h"
@@ -12,7 +13,8 @@ namespace engine {
 // shared_ptr: the back end tracks its upload through a weak reference and frees it once the texture is gone.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    Texture(std::string key, SurfacePtr rgbaPixels);
+    // `opaque`, when the caller knows it (a decoder that saw every pixel), saves scanning the pixels for it.
+    Texture(std::string key, SurfacePtr rgbaPixels, std::optional<bool> opaque = std::nullopt);
     // A blank (transparent) texture to fill by code.
     static std::shared_ptr<Texture> Create(std::string key, int width, int height);
     // Takes any surface; it is converted to RGBA32.

@@ -21,12 +21,13 @@ std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key, const std
         if (auto live = it->second.lock()) return live;
     }
     SurfacePtr loaded;
+    std::optional<bool> opaque;
     try {
-        loaded = LoadPixels(path);
+        loaded = LoadPixels(path, 1, &opaque);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("Cannot load texture '" + key + "' from " + path.string() + ": " + e.what());
     }
-    auto texture = std::make_shared<Texture>(key, std::move(loaded));
+    auto texture = std::make_shared<Texture>(key, std::move(loaded), opaque);
     // Released keys leave empty entries behind; drop them before the map outgrows what is live.
     if (textures_.size() >= 64 && textures_.size() >= 2 * LoadedCount()) std::erase_if(textures_, [](auto& e) {
             return e.second.expired();
@@ -35,11 +36,14 @@ std::shared_ptr<Texture> TextureCache::Acquire(const std::string& key, const std
     return texture;
 }
 
-SurfacePtr TextureCache::LoadPixels(const std::filesystem::path& file, int threads) {
+SurfacePtr TextureCache::LoadPixels(const std::filesystem::path& file, int threads, std::optional<bool>* opaque) {
     std::error_code ec;
     auto packed = PackedPicture::CopyOf(file);
     if (file.extension() != ".packed" && std::filesystem::is_regular_file(packed, ec)) {
-        return PackedPicture::Load(packed, threads);
+        bool allOpaque = false;
+        SurfacePtr pixels = PackedPicture::Load(packed, threads, &allOpaque);
+        if (opaque) *opaque = allOpaque;
+        return pixels;
     }
     SurfacePtr loaded(SdlImage().IMG_Load(file.c_str()));
     if (!loaded) throw std::runtime_error(SDL_GetError());

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -34,8 +35,10 @@ public:
     std::filesystem::path PathOf(const std::string& key) const { return root_ / (key + ".png"); }
 
     // The RGBA32 pixels of a picture file, or of its packed copy when there is one, decoded on up to
-    // `threads` threads; throws std::runtime_error saying why the file cannot be read.
-    static SurfacePtr LoadPixels(const std::filesystem::path& file, int threads = 1);
+    // `threads` threads; throws std::runtime_error saying why the file cannot be read. `opaque`, when
+    // given, is set to whether every pixel is opaque where decoding tells that for free (a packed copy).
+    static SurfacePtr LoadPixels(const std::filesystem::path& file, int threads = 1,
+                                 std::optional<bool>* opaque = nullptr);
 
 private:
     std::filesystem::path root_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <system_error>
 
 #include "engine/core/ParallelFor.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextureCache.h"
 
@@ -43,27 +46,46 @@ SurfacePtr InBands(SurfacePtr picture) {
 TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys,
                                  std::optional<SDL_Point> screenSize)
     : root_(std::move(contentRoot)), screenSize_(screenSize), textures_(keys.size()), plain_(keys.size()) {
-    workers_.reserve(keys.size());
+    // The largest picture (the backdrop) takes longest, so it has a worker of its own, started first; the
+    // others share a second one. Every thread started slows what the caller does meanwhile (starting SDL).
+    std::vector<std::pair<uintmax_t, size_t>> bySize;
     for (size_t i = 0; i < keys.size(); ++i) {
-        workers_.emplace_back([this, i, key = keys[i]] {
-            try {
-                SurfacePtr loaded = TextureCache::LoadPixels(root_ / (key + ".png"), DecodeThreads);
-                textures_[i] = std::make_shared<Texture>(key, InBands(std::move(loaded)));
-            } catch (const std::exception&) {
-                // Left for the cache to load and report.
-            }
-            const Texture* texture = textures_[i].get();
-            if (texture && screenSize_ && texture->Width() == static_cast<int>(Letterbox::Reference.x) &&
-                texture->Height() == static_cast<int>(Letterbox::Reference.y) && texture->IsOpaque()) {
-                try {
-                    plain_[i] = PlainCopy::Make(texture->Surface(), screenSize_->x, screenSize_->y, DecodeThreads);
-                } catch (const std::exception&) {
-                    // The back end makes its own when it draws the picture.
-                }
-            }
+        std::error_code ec;
+        auto png = root_ / (keys[i] + ".png");
+        uintmax_t size = std::filesystem::file_size(PackedPicture::CopyOf(png), ec);
+        if (ec) size = std::filesystem::file_size(png, ec);
+        bySize.emplace_back(ec ? 0 : size, i);
+    }
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+    std::vector<std::pair<size_t, std::string>> largest, rest;
+    for (auto [size, i] : bySize) (largest.empty() ? largest : rest).emplace_back(i, keys[i]);
+    for (auto* share : {&largest, &rest}) {
+        if (share->empty()) continue;
+        workers_.emplace_back([this, pictures = std::move(*share)] {
+            for (const auto& [i, key] : pictures) Prefetch(i, key);
             // SDL keeps an error text per thread, which it frees only when asked.
             SDL_TLSCleanup();
         });
+    }
+}
+
+void TexturePrefetch::Prefetch(size_t slot, const std::string& key) {
+    try {
+        std::optional<bool> opaque;
+        SurfacePtr loaded = TextureCache::LoadPixels(root_ / (key + ".png"), DecodeThreads, &opaque);
+        textures_[slot] = std::make_shared<Texture>(key, InBands(std::move(loaded)), opaque);
+    } catch (const std::exception&) {
+        // Left for the cache to load and report.
+        return;
+    }
+    const Texture& texture = *textures_[slot];
+    if (screenSize_ && texture.Width() == static_cast<int>(Letterbox::Reference.x) &&
+        texture.Height() == static_cast<int>(Letterbox::Reference.y) && texture.IsOpaque()) {
+        try {
+            plain_[slot] = PlainCopy::Make(texture.Surface(), screenSize_->x, screenSize_->y, DecodeThreads);
+        } catch (const std::exception&) {
+            // The back end makes its own when it draws the picture.
+        }
     }
 }
 

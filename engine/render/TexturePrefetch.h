@@ -14,8 +14,9 @@ namespace engine {
 class RenderBackend;
 class TextureCache;
 
-// Decodes pictures on worker threads (one per picture) so that their decoding overlaps what the caller does
-// meanwhile, such as opening the window and building the app. Each is decoded exactly as TextureCache
+// Decodes pictures on two worker threads (the largest picture on one, the rest in turn on the other, a
+// large picture split over a few more) so that their decoding overlaps what the caller does meanwhile, such
+// as opening the window and building the app. Each is decoded exactly as TextureCache
 // would decode `<content root>/<key>.png`. HandTo() waits for the workers and puts every decoded texture in
 // a cache reading the same content root, and keeps them alive until this object goes, so that the first
 // Acquire of each key finds it ready. A picture that fails to decode is left out: its Acquire loads it as
@@ -39,11 +40,13 @@ public:
     void HandTo(TextureCache& cache, RenderBackend* backend = nullptr);
 
 private:
+    // Decodes one picture into its slot; run by a worker.
+    void Prefetch(size_t slot, const std::string& key);
     void Join();
 
     std::filesystem::path root_;
     std::optional<SDL_Point> screenSize_;
-    // One slot per key in each, written by its own worker.
+    // One slot per key in each, written by the worker that decodes the key.
     std::vector<std::shared_ptr<Texture>> textures_;
     std::vector<std::optional<PlainCopy>> plain_;
     std::vector<std::thread> workers_;

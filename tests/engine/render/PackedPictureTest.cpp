@@ -49,6 +49,9 @@ TEST(PackedPictureTest, DecodesToTheEncodedPixels) {
         p[3] = x % 17 == 0 ? 0 : (x % 13 == 0 ? 128 : 255);
     };
     auto same = [](uint8_t* p, int, int) { p[0] = 0, p[1] = 0, p[2] = 0, p[3] = 255; };
+    auto allButTheLast = [](uint8_t* p, int x, int y) {
+        p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = 9, p[3] = x == 39 && y == 69 ? 254 : 255;
+    };
     struct Case {
         const char* name;
         int w, h, bandRows;
@@ -59,15 +62,22 @@ TEST(PackedPictureTest, DecodesToTheEncodedPixels) {
         {"noise in all four channels", 33, 29, 8, noise},
         {"drawn art, last band partial", 130, 150, 64, drawn},
         {"a band per row", 16, 9, 1, drawn},
+        {"opaque but for the last pixel", 40, 70, 16, allButTheLast},
+        {"opaque, several bands", 40, 70, 16, same},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SurfacePtr source = Picture(c.w, c.h, c.fill);
         auto packed = PackedPicture::Encode(*source, c.bandRows);
+        bool expectOpaque = true;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) expectOpaque &= static_cast<uint8_t*>(source->pixels)[y * source->pitch + x * 4 + 3] == 255;
         for (int threads : {1, 3}) {
-            SurfacePtr back = PackedPicture::Decode(packed, threads);
+            bool opaque = !expectOpaque;
+            SurfacePtr back = PackedPicture::Decode(packed, threads, &opaque);
             EXPECT_EQ(back->format->format, SDL_PIXELFORMAT_RGBA32);
             EXPECT_TRUE(SamePixels(*source, *back)) << threads << " threads";
+            EXPECT_EQ(opaque, expectOpaque) << threads << " threads";
         }
     }
 }
