@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/render/PackedPicture.h"
-#include "engine/render/PlainCopy.h"
+#include "engine/render/ScaledCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SurfacePtr.h"
 
@@ -171,14 +171,16 @@ void BM_LoadingBackdropFromPackedCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadingBackdropFromPackedCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The backdrop's plain copy at a 1280x720 window, the other half of what the prefetch makes of it.
-void BM_LoadingBackdropPlainCopy(benchmark::State& state) {
+// The backdrop's scaled copy at a 1280x720 window, the other half of what the prefetch makes of it.
+void BM_LoadingBackdropScaledCopy(benchmark::State& state) {
     auto file = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "Loading" / "backdrop.packed";
     engine::SurfacePtr pixels = engine::PackedPicture::Load(file, 4);
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::PlainCopy::Make(pixels.get(), WindowWidth, WindowHeight, static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(engine::ScaledCopy::Make(pixels.get(), WindowWidth, WindowHeight,
+                                                          engine::ScaledCopy::Layout::Plain,
+                                                          static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_LoadingBackdropPlainCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadingBackdropScaledCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

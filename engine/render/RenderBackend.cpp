@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/PlainCopy.h"
+#include "engine/render/ScaledCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/Texture.h"
 
@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // A large picture (a backdrop) is scaled on this many threads; small ones use fewer.
-constexpr int PlainCopyThreads = 4;
+constexpr int CopyThreads = 4;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -40,7 +40,7 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Window* window, Surface
     : renderer_(renderer),
       window_(window),
       target_(std::move(target)),
-      plainFormat_(PlainCopy::Serves(plainFormat) ? plainFormat : 0) {}
+      plainFormat_(ScaledCopy::ServesPlainly(plainFormat) ? plainFormat : 0) {}
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -106,39 +106,40 @@ SDL_Texture* RenderBackend::Upload(const Texture& texture, Entry& entry) {
     return entry.texture;
 }
 
-SDL_Surface* RenderBackend::UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect) {
-    if (!entry.plain || entry.plainVersion != texture.Version() || entry.plain->Width() != rect.w ||
-        entry.plain->Height() != rect.h) {
-        entry.plainView.reset();
-        entry.plain.reset();
-        entry.plain = PlainCopy::Make(texture.Surface(), rect.w, rect.h, PlainCopyThreads);
-        entry.plainVersion = texture.Version();
+SDL_Surface* RenderBackend::UploadCopy(const Texture& texture, Entry& entry, const SDL_Rect& rect,
+                                       ScaledCopy::Layout layout) {
+    if (!entry.copy || entry.copyVersion != texture.Version() || entry.copy->Width() != rect.w ||
+        entry.copy->Height() != rect.h || entry.copy->GetLayout() != layout) {
+        entry.copyView.reset();
+        entry.copy.reset();
+        entry.copy = ScaledCopy::Make(texture.Surface(), rect.w, rect.h, layout, CopyThreads);
+        entry.copyVersion = texture.Version();
     }
-    if (!entry.plainView) entry.plainView = entry.plain->View(plainFormat_);
-    return entry.plainView.get();
+    if (!entry.copyView) entry.copyView = entry.copy->View(plainFormat_);
+    return entry.copyView.get();
 }
 
-void RenderBackend::OfferPlainCopy(const Texture& texture, PlainCopy copy) {
-    if (!plainFormat_ || !plainOn_) return;
+void RenderBackend::OfferScaledCopy(const Texture& texture, ScaledCopy copy) {
+    if (!plainFormat_ || !copiesOn_) return;
     Entry& entry = EntryFor(texture);
-    entry.plainView.reset();
-    entry.plain = std::move(copy);
-    entry.plainVersion = texture.Version();
+    entry.copyView.reset();
+    entry.copy = std::move(copy);
+    entry.copyVersion = texture.Version();
 }
 
-SDL_Surface* RenderBackend::PlainOutput() const {
+SDL_Surface* RenderBackend::CopyOutput() const {
     // A software renderer draws into the window's surface (made again after a resize, which this call
     // does first if need be), or into the surface it was made for.
     SDL_Surface* out = target_ ? target_.get() : SDL_GetWindowSurface(window_);
     return out && out->format->format == plainFormat_ ? out : nullptr;
 }
 
-// A copy gives the pixels blending would only for an opaque picture drawn untinted, whole and unmirrored as
-// an axis-aligned rectangle that its pass does not clip: SDL then draws it as one scaled rectangle of the
+// A copy gives the pixels of the renderer's own draw only for a picture drawn untinted, whole and unmirrored
+// as an axis-aligned rectangle that its pass does not clip: SDL then draws it as one scaled rectangle of the
 // size found here, which the copy is made at beforehand.
-std::optional<SDL_Rect> RenderBackend::PlainRect(const DrawList& list, const DrawList::Batch& batch,
-                                                  const Texture& texture, const SDL_Rect& clip) const {
-    if (!plainFormat_ || !plainOn_ || batch.indexCount != 6 || !texture.IsOpaque()) return std::nullopt;
+std::optional<SDL_Rect> RenderBackend::CopyRect(const DrawList& list, const DrawList::Batch& batch,
+                                                 const SDL_Rect& clip) const {
+    if (!plainFormat_ || !copiesOn_ || batch.indexCount != 6) return std::nullopt;
     const auto& verts = list.Vertices();
     const int* idx = list.Indices().data() + batch.firstIndex;
     const SDL_Vertex& first = verts[static_cast<size_t>(idx[0])];
@@ -199,16 +200,22 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
                 continue;
             }
             if (batch.texture) {
-                auto rect = PlainRect(list, batch, *batch.texture, clip);
-                SDL_Surface* out = rect ? PlainOutput() : nullptr;
+                const Texture& texture = *batch.texture;
+                auto rect = CopyRect(list, batch, clip);
+                bool opaque = rect && texture.IsOpaque();
+                // A see-through picture at its own size is blended by the renderer as it is, with no scaling
+                // to save.
+                bool copied = rect && (opaque || rect->w != texture.Width() || rect->h != texture.Height());
+                SDL_Surface* out = copied ? CopyOutput() : nullptr;
                 if (out) {
-                    SDL_Surface* copy = UploadPlain(*batch.texture, EntryFor(*batch.texture), *rect);
-                    // Straight into the output, after what is queued before it: the same pixels a copy through
-                    // the renderer gives, without a second upload of the picture in the renderer's memory.
+                    SDL_Surface* copy = UploadCopy(texture, EntryFor(texture), *rect,
+                                                   opaque ? ScaledCopy::Layout::Plain : ScaledCopy::Layout::Rgba);
+                    // Straight into the output, after what is queued before it: the pixels the renderer would
+                    // draw, without a second upload of the picture in the renderer's memory.
                     SDL_RenderFlush(renderer_);
                     SDL_SetClipRect(out, &clip);
                     SDL_Rect at = *rect;
-                    if (SDL_BlitSurface(copy, nullptr, out, &at) != 0) Fail("Cannot draw texture '" + batch.texture->Key() + "'");
+                    if (SDL_BlitSurface(copy, nullptr, out, &at) != 0) Fail("Cannot draw texture '" + texture.Key() + "'");
                     continue;
                 }
             }

@@ -11,7 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/PlainCopy.h"
+#include "engine/render/ScaledCopy.h"
 #include "engine/render/SurfacePtr.h"
 
 namespace engine {
@@ -23,9 +23,10 @@ class Texture;
 // uploaded on first use and again when their pixels change; an upload is freed once its texture is gone.
 // A blur step reads back the pixels drawn so far in its rectangle (within the pass's clip), blurs them on
 // the CPU at a reduced size (BoxBlur) and stretches the result back over the rectangle, so both kinds of
-// renderer show the same picture. On a software renderer an opaque texture drawn as one untinted rectangle
-// is copied without blending, straight into the output, from a PlainCopy made at the size drawn: the same
-// pixels as a blended, scaled draw, for a fraction of the work when drawn again.
+// renderer show the same picture. On a software renderer a texture drawn as one untinted rectangle goes
+// straight into the output from a ScaledCopy made at the size drawn, copied when it is opaque and blended
+// when not (a see-through one drawn at its own size is left to the renderer): the same pixels as the
+// renderer's scaled draw, without scaling the picture again every frame.
 class RenderBackend {
 public:
     static std::unique_ptr<RenderBackend> CreateSoftware(int width, int height);
@@ -42,12 +43,13 @@ public:
     SurfacePtr ReadPixels() const;
     void SavePng(const std::string& path) const;
 
-    // Plain copies are on wherever they pay; off, every texture is blended (the picture they must match).
-    void UsePlainCopies(bool on) { plainOn_ = on; }
-    // Offers a plain copy of the texture made ahead (on a worker thread while the app starts) at the size it
-    // is expected to be drawn at, to be drawn from while that stays the size drawn and the texture does not
-    // change. Dropped at once where plain copies are not drawn.
-    void OfferPlainCopy(const Texture& texture, PlainCopy copy);
+    // Scaled copies are on wherever they pay; off, every texture goes through the renderer (the picture they
+    // must match).
+    void UseScaledCopies(bool on) { copiesOn_ = on; }
+    // Offers a copy of the texture made ahead (on a worker thread while the app starts) at the size it is
+    // expected to be drawn at, to be drawn from while that stays the size drawn and the texture does not
+    // change. Dropped at once where copies are not drawn.
+    void OfferScaledCopy(const Texture& texture, ScaledCopy copy);
 
     SDL_Renderer* Sdl() const { return renderer_; }
     size_t UploadCount() const { return uploads_.size(); }
@@ -57,11 +59,10 @@ private:
     struct Entry;
     Entry& EntryFor(const Texture& texture);
     SDL_Texture* Upload(const Texture& texture, Entry& entry);
-    SDL_Surface* UploadPlain(const Texture& texture, Entry& entry, const SDL_Rect& rect);
-    // The surface the renderer draws into, when plain copies can be drawn into it.
-    SDL_Surface* PlainOutput() const;
-    std::optional<SDL_Rect> PlainRect(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
-                                      const SDL_Rect& clip) const;
+    SDL_Surface* UploadCopy(const Texture& texture, Entry& entry, const SDL_Rect& rect, ScaledCopy::Layout layout);
+    // The surface the renderer draws into, when copies can be drawn into it.
+    SDL_Surface* CopyOutput() const;
+    std::optional<SDL_Rect> CopyRect(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect& clip) const;
     void DropReleased();
     void DrawBlur(const DrawList::Blur& blur, const SDL_Rect& clip);
     SDL_Texture* BlurTexture(int width, int height);
@@ -70,16 +71,16 @@ private:
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;  // RGBA, blended
         uint64_t version = 0;
-        std::optional<PlainCopy> plain{};  // at the size drawn
-        SurfacePtr plainView{};            // over `plain`, read as plainFormat_
-        uint64_t plainVersion = 0;
+        std::optional<ScaledCopy> copy{};  // at the size drawn
+        SurfacePtr copyView{};             // over `copy`
+        uint64_t copyVersion = 0;
     };
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // none for a renderer of its own surface
     SurfacePtr target_;
-    // The output's format when plain copies pay (a software renderer writing ARGB8888 or RGB888), else 0.
+    // The output's format when copies pay (a software renderer writing ARGB8888 or RGB888), else 0.
     Uint32 plainFormat_ = 0;
-    bool plainOn_ = true;
+    bool copiesOn_ = true;
     std::unordered_map<const Texture*, Entry> uploads_;
     std::vector<uint8_t> captured_;
     BoxBlur blur_;

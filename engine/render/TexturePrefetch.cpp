@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int BandRows = 270;
-// A packed picture splits its decoding, and a backdrop its plain copy, over this many threads at most (small
+// A packed picture splits its decoding, and a backdrop its scaled copy, over this many threads at most (small
 // ones use fewer).
 constexpr int DecodeThreads = 4;
 
@@ -45,7 +45,7 @@ SurfacePtr InBands(SurfacePtr picture) {
 
 TexturePrefetch::TexturePrefetch(std::filesystem::path contentRoot, const std::vector<std::string>& keys,
                                  std::optional<SDL_Point> screenSize)
-    : root_(std::move(contentRoot)), screenSize_(screenSize), textures_(keys.size()), plain_(keys.size()) {
+    : root_(std::move(contentRoot)), screenSize_(screenSize), textures_(keys.size()), copies_(keys.size()) {
     // The largest picture (the backdrop) takes longest, so it has a worker of its own, started first; the
     // others share a second one. Every thread started slows what the caller does meanwhile (starting SDL).
     std::vector<std::pair<uintmax_t, size_t>> bySize;
@@ -82,7 +82,8 @@ void TexturePrefetch::Prefetch(size_t slot, const std::string& key) {
     if (screenSize_ && texture.Width() == static_cast<int>(Letterbox::Reference.x) &&
         texture.Height() == static_cast<int>(Letterbox::Reference.y) && texture.IsOpaque()) {
         try {
-            plain_[slot] = PlainCopy::Make(texture.Surface(), screenSize_->x, screenSize_->y, DecodeThreads);
+            copies_[slot] = ScaledCopy::Make(texture.Surface(), screenSize_->x, screenSize_->y, ScaledCopy::Layout::Plain,
+                                             DecodeThreads);
         } catch (const std::exception&) {
             // The back end makes its own when it draws the picture.
         }
@@ -113,9 +114,9 @@ void TexturePrefetch::HandTo(TextureCache& cache, RenderBackend* backend) {
         auto& texture = textures_[i];
         if (!texture || cache.IsLoaded(texture->Key())) continue;
         cache.Add(texture);
-        if (backend && plain_[i]) backend->OfferPlainCopy(*texture, std::move(*plain_[i]));
+        if (backend && copies_[i]) backend->OfferScaledCopy(*texture, std::move(*copies_[i]));
     }
-    plain_.clear();
+    copies_.clear();
 }
 
 void TexturePrefetch::Join() {

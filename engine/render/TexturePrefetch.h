@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/PlainCopy.h"
+#include "engine/render/ScaledCopy.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class TextureCache;
 // a cache reading the same content root, and keeps them alive until this object goes, so that the first
 // Acquire of each key finds it ready. A picture that fails to decode is left out: its Acquire loads it as
 // usual and reports the failure. Given the size the reference screen is drawn at in the window, the workers
-// also make a plain copy at that size of each opaque picture of the reference screen's size (a backdrop),
+// also make a scaled copy at that size of each opaque picture of the reference screen's size (a backdrop),
 // which HandTo offers to the render back end, so that its first draw of a backdrop need not make one.
 // Construct, hand over and destroy on one thread.
 class TexturePrefetch {
@@ -36,7 +36,7 @@ public:
     static std::vector<std::string> KeysUnder(const std::filesystem::path& contentRoot, const std::string& folder);
 
     // Waits for the decoding; the textures go to `cache` only when it reads the same content root, and
-    // their plain copies to `backend` when one is given.
+    // their scaled copies to `backend` when one is given.
     void HandTo(TextureCache& cache, RenderBackend* backend = nullptr);
 
 private:
@@ -48,7 +48,7 @@ private:
     std::optional<SDL_Point> screenSize_;
     // One slot per key in each, written by the worker that decodes the key.
     std::vector<std::shared_ptr<Texture>> textures_;
-    std::vector<std::optional<PlainCopy>> plain_;
+    std::vector<std::optional<ScaledCopy>> copies_;
     std::vector<std::thread> workers_;
 };
 

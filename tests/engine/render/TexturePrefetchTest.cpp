@@ -102,16 +102,16 @@ TEST_F(RenderFixture, PrefetchLeavesFailuresToTheCacheAndOtherRootsAlone) {
     EXPECT_FALSE(cache.IsLoaded("other"));
 }
 
-// A backdrop (an opaque picture of the reference screen's size) comes with a plain copy at the size the
+// A backdrop (an opaque picture of the reference screen's size) comes with a scaled copy at the size the
 // screen is drawn at, which the back end draws from: it must show the picture blending shows.
-TEST_F(RenderFixture, PrefetchedBackdropsAreDrawnFromTheirPlainCopies) {
+TEST_F(RenderFixture, PrefetchedBackdropsAreDrawnFromTheirScaledCopies) {
     std::filesystem::create_directories(dir / "Start");
     WritePng("Start/backdrop", 1920, 1080, [](int x, int y) {
         return Color::FromBytes(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 3), static_cast<uint8_t>(x ^ y));
     });
     auto copying = RenderBackend::CreateSoftware(640, 360);
     auto blending = RenderBackend::CreateSoftware(640, 360);
-    blending->UsePlainCopies(false);
+    blending->UseScaledCopies(false);
     auto& cache = TextureCache::Current();
     TexturePrefetch prefetch(dir, {"Start/backdrop"}, SDL_Point{640, 360});
     prefetch.HandTo(cache, copying.get());

@@ -1,4 +1,4 @@
-#include "engine/render/PlainCopy.h"
+#include "engine/render/ScaledCopy.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -49,8 +49,9 @@ std::vector<Tap> Taps(int source, int destination) {
 }
 
 // One destination row from its two source rows: each channel weighted between the rows, kept at full
-// precision, then between the columns, and cut to 8 bits once; written with red and blue swapped.
+// precision, then between the columns, and cut to 8 bits once; written with red and blue swapped if asked.
 #if defined(__SSE2__)
+template <bool Swap>
 void ScaleRow(const uint32_t* upper, const uint32_t* lower, int down, const std::vector<Tap>& columns, uint32_t* out) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i upWeight = _mm_set1_epi16(static_cast<short>(128 - down));
@@ -65,11 +66,13 @@ void ScaleRow(const uint32_t* upper, const uint32_t* lower, int down, const std:
         __m128i pairs = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
         __m128i weights = _mm_set1_epi32(tap.weight << 16 | (128 - tap.weight));
         __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
-        __m128i channels = _mm_shufflelo_epi16(_mm_packs_epi32(sum, sum), _MM_SHUFFLE(3, 0, 1, 2));
+        __m128i channels = _mm_packs_epi32(sum, sum);
+        if constexpr (Swap) channels = _mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 0, 1, 2));
         out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(channels, channels)));
     }
 }
 #else
+template <bool Swap>
 void ScaleRow(const uint32_t* upper, const uint32_t* lower, int down, const std::vector<Tap>& columns, uint32_t* out) {
     auto up = static_cast<uint32_t>(128 - down), d = static_cast<uint32_t>(down);
     for (size_t x = 0; x < columns.size(); ++x) {
@@ -82,7 +85,7 @@ void ScaleRow(const uint32_t* upper, const uint32_t* lower, int down, const std:
             uint32_t v1 = (a1 >> shift & 0xffu) * up + (b1 >> shift & 0xffu) * d;
             word |= ((v0 * left + v1 * right) >> 14) << shift;
         }
-        out[x] = (word & 0xff00ff00u) | (word & 0xffu) << 16 | (word >> 16 & 0xffu);
+        out[x] = Swap ? (word & 0xff00ff00u) | (word & 0xffu) << 16 | (word >> 16 & 0xffu) : word;
     }
 }
 #endif
@@ -95,23 +98,32 @@ SurfacePtr Wrap(uint32_t* pixels, int width, int height, Uint32 format) {
 
 }  // namespace
 
-PlainCopy::PlainCopy(int width, int height) : width_(width), height_(height) {
+ScaledCopy::ScaledCopy(int width, int height, Layout layout) : width_(width), height_(height), layout_(layout) {
     if (width < 1 || height < 1 || width > (1 << 14) || height > (1 << 14))
         throw std::runtime_error("Cannot copy a picture at " + std::to_string(width) + "x" + std::to_string(height));
     // Left uninitialised: every word is written below.
     pixels_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
-PlainCopy PlainCopy::Make(SDL_Surface* rgba, int width, int height, int threads) {
-    if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32) throw std::runtime_error("A plain copy needs RGBA32 pixels");
-    PlainCopy copy(width, height);
+ScaledCopy ScaledCopy::Make(SDL_Surface* rgba, int width, int height, Layout layout, int threads) {
+    if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32) throw std::runtime_error("A scaled copy needs RGBA32 pixels");
+    ScaledCopy copy(width, height, layout);
     uint32_t* out = copy.pixels_.get();
+    bool swap = layout == Layout::Plain;
+    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     auto sourceRow = [rgba](int y) {
         return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
                                                  static_cast<size_t>(y) * rgba->pitch);
     };
     if (rgba->w == width && rgba->h == height) {
-        for (int y = 0; y < height; ++y) SwapRedAndBlue(sourceRow(y), out + static_cast<size_t>(y) * width, static_cast<size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = out + static_cast<size_t>(y) * width;
+            if (swap) {
+                SwapRedAndBlue(sourceRow(y), row, static_cast<size_t>(width));
+            } else {
+                std::copy_n(sourceRow(y), width, row);
+            }
+        }
         return copy;
     }
     if (rgba->w < 2 || rgba->h < 2) {
@@ -119,7 +131,7 @@ PlainCopy PlainCopy::Make(SDL_Surface* rgba, int width, int height, int threads)
         SurfacePtr target = Wrap(out, width, height, SDL_PIXELFORMAT_RGBA32);
         if (SDL_SoftStretchLinear(rgba, nullptr, target.get(), nullptr) != 0)
             throw std::runtime_error(std::string("Cannot scale a picture: ") + SDL_GetError());
-        SwapRedAndBlue(out, out, static_cast<size_t>(width) * static_cast<size_t>(height));
+        if (swap) SwapRedAndBlue(out, out, count);
         return copy;
     }
     std::vector<Tap> columns = Taps(rgba->w, width), rows = Taps(rgba->h, height);
@@ -127,21 +139,32 @@ PlainCopy PlainCopy::Make(SDL_Surface* rgba, int width, int height, int threads)
     size_t bands = static_cast<size_t>((height + BandRows - 1) / BandRows);
     // Starting a thread costs about as much as scaling this many pixels.
     constexpr size_t PixelsPerThread = 128 * 1024;
-    size_t useful = 1 + static_cast<size_t>(width) * static_cast<size_t>(height) / PixelsPerThread;
+    size_t useful = 1 + count / PixelsPerThread;
     ParallelFor(bands, static_cast<int>(std::min(static_cast<size_t>(std::max(threads, 1)), useful)), [&](size_t b) {
         int y0 = static_cast<int>(b) * BandRows, y1 = std::min(height, y0 + BandRows);
         for (int y = y0; y < y1; ++y) {
-            const uint32_t* upper = sourceRow(rows[static_cast<size_t>(y)].first);
-            const uint32_t* lower = sourceRow(rows[static_cast<size_t>(y)].first + 1);
-            ScaleRow(upper, lower, rows[static_cast<size_t>(y)].weight, columns, out + static_cast<size_t>(y) * width);
+            const Tap& tap = rows[static_cast<size_t>(y)];
+            const uint32_t* upper = sourceRow(tap.first);
+            const uint32_t* lower = sourceRow(tap.first + 1);
+            uint32_t* row = out + static_cast<size_t>(y) * width;
+            if (swap) {
+                ScaleRow<true>(upper, lower, tap.weight, columns, row);
+            } else {
+                ScaleRow<false>(upper, lower, tap.weight, columns, row);
+            }
         }
     });
     return copy;
 }
 
-SurfacePtr PlainCopy::View(Uint32 format) const {
-    if (!Serves(format)) throw std::invalid_argument("A plain copy is not laid out as that format");
-    SurfacePtr view = Wrap(pixels_.get(), width_, height_, format);
+SurfacePtr ScaledCopy::View(Uint32 plainFormat) const {
+    if (layout_ == Layout::Rgba) {
+        SurfacePtr view = Wrap(pixels_.get(), width_, height_, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_BLEND);
+        return view;
+    }
+    if (!ServesPlainly(plainFormat)) throw std::invalid_argument("A plain copy is not laid out as that format");
+    SurfacePtr view = Wrap(pixels_.get(), width_, height_, plainFormat);
     SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
     return view;
 }

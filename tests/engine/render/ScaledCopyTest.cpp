@@ -3,7 +3,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/PlainCopy.h"
+#include "engine/render/ScaledCopy.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -62,9 +62,10 @@ SurfacePtr DrawOnce(RenderBackend& backend, const Texture& texture, const Quad& 
 
 }  // namespace
 
-// The software back end copies opaque rectangles from a copy made at the drawn size instead of blending
-// them: whatever the rectangle, the picture must be the one blending gives.
-TEST(PlainCopyTest, CopiedRectanglesLookExactlyLikeBlendedOnes) {
+// The software back end draws rectangles from copies made at the drawn size (copied when opaque, blended
+// when not) instead of having the renderer scale them: whatever the rectangle, the picture must be the one
+// the renderer gives.
+TEST(ScaledCopyTest, CopiedRectanglesLookExactlyLikeBlendedOnes) {
     const Rect all{0, 0, 200, 120};
     const Quad quads[] = {
         {"at its own size", {20, 10, 64, 48}, all},
@@ -82,7 +83,7 @@ TEST(PlainCopyTest, CopiedRectanglesLookExactlyLikeBlendedOnes) {
     auto seeThrough = Pattern(64, 48, 200);
     auto copying = RenderBackend::CreateSoftware(200, 120);
     auto blending = RenderBackend::CreateSoftware(200, 120);
-    blending->UsePlainCopies(false);
+    blending->UseScaledCopies(false);
     for (const auto* texture : {opaque.get(), seeThrough.get()}) {
         for (const auto& q : quads) {
             SCOPED_TRACE(std::string(q.name) + (texture->IsOpaque() ? ", opaque" : ", see-through"));
@@ -96,7 +97,7 @@ TEST(PlainCopyTest, CopiedRectanglesLookExactlyLikeBlendedOnes) {
     }
 }
 
-TEST(PlainCopyTest, AChangedPictureIsCopiedAgain) {
+TEST(ScaledCopyTest, AChangedPictureIsCopiedAgain) {
     auto texture = Pattern(64, 48);
     auto backend = RenderBackend::CreateSoftware(200, 120);
     Quad q{"shrunk", {0, 0, 32, 24}, {0, 0, 200, 120}};
@@ -109,7 +110,7 @@ TEST(PlainCopyTest, AChangedPictureIsCopiedAgain) {
     EXPECT_EQ(p[1], 255);
     EXPECT_EQ(p[2], 0);
 
-    // Made see-through, it is blended again.
+    // Made see-through, it is blended: from a new copy, as the old one was made to be copied.
     SDL_FillRect(texture->Surface(), nullptr, SDL_MapRGBA(texture->Surface()->format, 0, 255, 0, 0));
     texture->MarkChanged();
     EXPECT_FALSE(texture->IsOpaque());
@@ -120,20 +121,24 @@ TEST(PlainCopyTest, AChangedPictureIsCopiedAgain) {
 
 namespace {
 
-// What SDL's own stretch makes of the picture, in the words a plain copy holds.
-std::vector<uint32_t> SdlStretched(const Texture& texture, int w, int h) {
+// What SDL's own stretch makes of the picture, in the words a copy of the layout holds.
+std::vector<uint32_t> SdlStretched(const Texture& texture, int w, int h, ScaledCopy::Layout layout) {
     SurfacePtr out = CreateRgbaSurface(w, h);
     EXPECT_EQ(SDL_SoftStretchLinear(texture.Surface(), nullptr, out.get(), nullptr), 0) << SDL_GetError();
     std::vector<uint32_t> words;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < w; ++x) words.push_back((row[x] & 0xff00ff00u) | (row[x] & 0xffu) << 16 | (row[x] >> 16 & 0xffu));
+        for (int x = 0; x < w; ++x)
+            words.push_back(layout == ScaledCopy::Layout::Rgba ? row[x]
+                                                               : (row[x] & 0xff00ff00u) | (row[x] & 0xffu) << 16 |
+                                                                     (row[x] >> 16 & 0xffu));
     }
     return words;
 }
 
-std::vector<uint32_t> Words(const PlainCopy& copy) {
+std::vector<uint32_t> Words(const ScaledCopy& copy) {
     SurfacePtr view = copy.View(SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(view->format->format, copy.GetLayout() == ScaledCopy::Layout::Plain ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
     std::vector<uint32_t> words;
     for (int y = 0; y < view->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(view->pixels) + y * view->pitch);
@@ -144,8 +149,8 @@ std::vector<uint32_t> Words(const PlainCopy& copy) {
 
 }  // namespace
 
-// A plain copy scales on its own, in bands on several threads, and must give exactly SDL's stretch.
-TEST(PlainCopyTest, ScalesExactlyAsSdlDoes) {
+// A copy scales on its own, in bands on several threads, and must give exactly SDL's stretch.
+TEST(ScaledCopyTest, ScalesExactlyAsSdlDoes) {
     struct Size {
         int fromW, fromH, toW, toH;
     };
@@ -153,12 +158,14 @@ TEST(PlainCopyTest, ScalesExactlyAsSdlDoes) {
                           {300, 200, 7, 5},   {2, 2, 9, 7},        {1, 1, 4, 3},      {1, 40, 3, 90},
                           {257, 129, 256, 128}, {100, 3, 300, 1000}};
     for (const auto& s : sizes) {
-        auto texture = Pattern(s.fromW, s.fromH);
-        auto expected = SdlStretched(*texture, s.toW, s.toH);
-        for (int threads : {1, 4}) {
+        auto texture = Pattern(s.fromW, s.fromH, 200);
+        for (auto [layout, threads] : {std::pair{ScaledCopy::Layout::Plain, 1}, std::pair{ScaledCopy::Layout::Plain, 4},
+                                       std::pair{ScaledCopy::Layout::Rgba, 3}}) {
             SCOPED_TRACE(std::to_string(s.fromW) + "x" + std::to_string(s.fromH) + " to " + std::to_string(s.toW) + "x" +
-                         std::to_string(s.toH) + " on " + std::to_string(threads) + " threads");
-            auto copy = PlainCopy::Make(texture->Surface(), s.toW, s.toH, threads);
+                         std::to_string(s.toH) + (layout == ScaledCopy::Layout::Plain ? " plain" : " RGBA") + " on " +
+                         std::to_string(threads) + " threads");
+            auto expected = SdlStretched(*texture, s.toW, s.toH, layout);
+            auto copy = ScaledCopy::Make(texture->Surface(), s.toW, s.toH, layout, threads);
             ASSERT_EQ(copy.Width(), s.toW);
             ASSERT_EQ(copy.Height(), s.toH);
             auto words = Words(copy);
@@ -168,12 +175,12 @@ TEST(PlainCopyTest, ScalesExactlyAsSdlDoes) {
         }
     }
     auto texture = Pattern(4, 4);
-    EXPECT_THROW(PlainCopy::Make(texture->Surface(), 0, 4), std::runtime_error);
-    EXPECT_THROW(PlainCopy::Make(texture->Surface(), 4, 1 << 15), std::runtime_error);
+    EXPECT_THROW(ScaledCopy::Make(texture->Surface(), 0, 4, ScaledCopy::Layout::Plain), std::runtime_error);
+    EXPECT_THROW(ScaledCopy::Make(texture->Surface(), 4, 1 << 15, ScaledCopy::Layout::Rgba), std::runtime_error);
 }
 
 // A copy offered ahead is what is drawn while it fits: the size drawn, and the texture unchanged.
-TEST(PlainCopyTest, AnOfferedCopyIsDrawnWhileItFits) {
+TEST(ScaledCopyTest, AnOfferedCopyIsDrawnWhileItFits) {
     auto texture = Pattern(64, 48);
     auto other = Pattern(64, 48);
     SDL_FillRect(other->Surface(), nullptr, SDL_MapRGBA(other->Surface()->format, 0, 0, 255, 255));
@@ -185,24 +192,24 @@ TEST(PlainCopyTest, AnOfferedCopyIsDrawnWhileItFits) {
     };
 
     auto backend = RenderBackend::CreateSoftware(200, 120);
-    backend->OfferPlainCopy(*texture, PlainCopy::Make(other->Surface(), 32, 24));
+    backend->OfferScaledCopy(*texture, ScaledCopy::Make(other->Surface(), 32, 24, ScaledCopy::Layout::Plain));
     EXPECT_TRUE(blueAt(*DrawOnce(*backend, *texture, q))) << "the offered copy is drawn";
 
     auto wrongSize = RenderBackend::CreateSoftware(200, 120);
-    wrongSize->OfferPlainCopy(*texture, PlainCopy::Make(other->Surface(), 33, 24));
+    wrongSize->OfferScaledCopy(*texture, ScaledCopy::Make(other->Surface(), 33, 24, ScaledCopy::Layout::Plain));
     EXPECT_FALSE(blueAt(*DrawOnce(*wrongSize, *texture, q)));
 
-    backend->OfferPlainCopy(*texture, PlainCopy::Make(other->Surface(), 32, 24));
+    backend->OfferScaledCopy(*texture, ScaledCopy::Make(other->Surface(), 32, 24, ScaledCopy::Layout::Plain));
     texture->MarkChanged();
     auto blending = RenderBackend::CreateSoftware(200, 120);
-    blending->UsePlainCopies(false);
+    blending->UseScaledCopies(false);
     EXPECT_TRUE(SamePixels(*DrawOnce(*backend, *texture, q), *DrawOnce(*blending, *texture, q)))
         << "a changed texture is copied afresh";
 }
 
-// Plain copies go straight into the output between what the renderer has queued: the draws around them
+// Copies go straight into the output between what the renderer has queued: the draws around them
 // must keep their order and their own clips, into a window's surface as into the back end's own.
-TEST(PlainCopyTest, CopiesKeepTheirPlaceAmongOtherDraws) {
+TEST(ScaledCopyTest, CopiesKeepTheirPlaceAmongOtherDraws) {
     auto opaque = Pattern(64, 48);
     auto seeThrough = Pattern(64, 48, 160);
     auto drawAll = [&](RenderBackend& backend) {
@@ -221,7 +228,7 @@ TEST(PlainCopyTest, CopiesKeepTheirPlaceAmongOtherDraws) {
         return backend.ReadPixels();
     };
     auto blending = RenderBackend::CreateSoftware(200, 120);
-    blending->UsePlainCopies(false);
+    blending->UseScaledCopies(false);
     auto expected = drawAll(*blending);
     auto own = RenderBackend::CreateSoftware(200, 120);
     EXPECT_TRUE(SamePixels(*drawAll(*own), *expected)) << "own surface";
@@ -232,9 +239,9 @@ TEST(PlainCopyTest, CopiesKeepTheirPlaceAmongOtherDraws) {
     {
         // The window's surface has no alpha channel of its own, so it is held to its own blended picture.
         auto windowed = RenderBackend::CreateForWindow(window, false);
-        windowed->UsePlainCopies(false);
+        windowed->UseScaledCopies(false);
         auto blended = drawAll(*windowed);
-        windowed->UsePlainCopies(true);
+        windowed->UseScaledCopies(true);
         for (int round = 0; round < 2; ++round) EXPECT_TRUE(SamePixels(*drawAll(*windowed), *blended)) << "window, round " << round;
     }
     SDL_DestroyWindow(window);
