@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "engine/cloud/CloudError.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/OperationCanceled.h"
 
@@ -166,21 +167,14 @@ struct CommitItem {
 // the cost of one, where flushing them one after another would cost one device flush each.
 std::vector<std::exception_ptr> SyncAll(const std::vector<CommitItem>& items) {
     std::vector<std::exception_ptr> errors(items.size());
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < items.size();) {
-            try {
-                items[i].file.part->Sync();
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
+    constexpr int MaxThreads = 8;
+    ParallelFor(items.size(), MaxThreads, [&](size_t i) {
+        try {
+            items[i].file.part->Sync();
+        } catch (...) {
+            errors[i] = std::current_exception();
         }
-    };
-    constexpr size_t MaxThreads = 8;
-    std::vector<std::thread> helpers;
-    for (size_t n = 1; n < std::min(items.size(), MaxThreads); ++n) helpers.emplace_back(run);
-    run();
-    for (auto& t : helpers) t.join();
+    });
     return errors;
 }
 

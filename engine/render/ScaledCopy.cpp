@@ -14,12 +14,11 @@
 namespace engine {
 namespace {
 
-// RGBA32 words (0xAABBGGRR) become 0xAARRGGBB.
+// An RGBA32 word (0xAABBGGRR) as 0xAARRGGBB.
+uint32_t RedAndBlueSwapped(uint32_t p) { return (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu); }
+
 void SwapRedAndBlue(const uint32_t* in, uint32_t* out, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t p = in[i];
-        out[i] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
-    }
+    for (size_t i = 0; i < count; ++i) out[i] = RedAndBlueSwapped(in[i]);
 }
 
 // Where a destination pixel samples its source along one axis: the first of its two source pixels and the
@@ -85,7 +84,7 @@ void ScaleRow(const uint32_t* upper, const uint32_t* lower, int down, const std:
             uint32_t v1 = (a1 >> shift & 0xffu) * up + (b1 >> shift & 0xffu) * d;
             word |= ((v0 * left + v1 * right) >> 14) << shift;
         }
-        out[x] = Swap ? (word & 0xff00ff00u) | (word & 0xffu) << 16 | (word >> 16 & 0xffu) : word;
+        out[x] = Swap ? RedAndBlueSwapped(word) : word;
     }
 }
 #endif

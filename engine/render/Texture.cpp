@@ -11,12 +11,13 @@ Texture::Texture(std::string key, SurfacePtr rgbaPixels, std::optional<bool> opa
         surface_ = ToRgba(surface_.get());
         opaque.reset();
     }
-    opaqueVersion_ = version_ + 1;
     if (opaque) {
         opaque_ = *opaque;
         opaqueVersion_ = version_;
+    } else {
+        opaqueVersion_ = version_ + 1;
+        IsOpaque();
     }
-    IsOpaque();
 }
 
 bool Texture::IsOpaque() const {
