@@ -23,6 +23,7 @@
 #include "engine/render/TexturePrefetch.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsError.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/testing/TestHost.h"
 #include "tests/app/VideoPlaying/FakeVideo.h"
 #include "tests/app/support/ClipServiceFakes.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -28,6 +28,7 @@
 #include "engine/testing/TestHost.h"
 #include "tests/app/support/ClipServiceFakes.h"
 #include "tests/engine/cloud/LoopbackHttpServer.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 

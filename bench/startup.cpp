@@ -28,6 +28,7 @@
 #include "engine/render/ScaledCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/SurfacePtr.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 

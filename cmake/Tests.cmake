@@ -7,7 +7,6 @@ add_library(test_support STATIC ${TEST_SUPPORT_SOURCES} ${CMAKE_SOURCE_DIR}/test
 target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 # Tests read and write PNGs with SDL_image directly.
 target_link_libraries(test_support PUBLIC app engine PkgConfig::SDL2_EXTRAS GTest::gtest GTest::gmock)
-target_compile_definitions(test_support PUBLIC BERRYLAND_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests")
 
 function(berryland_test_folder dir name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)

@@ -16,6 +16,7 @@
 #include "engine/scene/TemplateCatalog.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

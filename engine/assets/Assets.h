@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

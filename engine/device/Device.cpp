@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceFacts.h"
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/PackedPicture.h"
 #include "engine/render/SdlImageLibrary.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

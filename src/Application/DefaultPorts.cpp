@@ -17,6 +17,7 @@
 #include "engine/device/SystemUrlOpener.h"
 #include "engine/haptics/SdlHaptics.h"
 #include "engine/tasks/Delay.h"
+#include "BuildPaths.h"
 
 namespace app {
 namespace {

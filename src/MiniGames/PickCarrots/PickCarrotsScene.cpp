@@ -14,7 +14,7 @@
 #include "MiniGames/PickingBase/PickLearning.h"
 #include "MiniGames/PickingBase/PickingSceneParts.h"
 #include "Services/Audio/BackgroundMusic.h"
-#include "Services/HelpHand/Minigames/HelpHandCarrots.h"
+#include "MiniGames/PickCarrots/HelpHandCarrots.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingLayers.h"

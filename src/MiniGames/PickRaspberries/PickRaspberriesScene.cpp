@@ -11,7 +11,7 @@
 #include "MiniGames/PickingBase/PickLearning.h"
 #include "MiniGames/PickingBase/PickedItem.h"
 #include "MiniGames/PickingBase/PickingSceneParts.h"
-#include "Services/HelpHand/Minigames/HelpHandRaspberries.h"
+#include "MiniGames/PickRaspberries/HelpHandRaspberries.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingLayers.h"

@@ -14,7 +14,7 @@
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersInstaller.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersLearning.h"
 #include "Onboarding/Transition.h"
-#include "Services/HelpHand/Minigames/HelpHandPollination.h"
+#include "MiniGames/PollinationOfFlowers/HelpHandPollination.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "BuildPaths.h"
 
 namespace app {
 namespace {

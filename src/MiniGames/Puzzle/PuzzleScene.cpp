@@ -17,7 +17,7 @@
 #include "MiniGames/Puzzle/PuzzleLine.h"
 #include "MiniGames/Puzzle/PuzzlePart.h"
 #include "MiniGames/Puzzle/PuzzleSceneContent.h"
-#include "Services/HelpHand/Minigames/HelpHandPuzzle.h"
+#include "MiniGames/Puzzle/HelpHandPuzzle.h"
 #include "UI/Buttons/UIButton.h"
 #include "UI/Drag/HorizontalSwipeHandler.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -28,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "BuildPaths.h"
 
 namespace app {
 namespace {

@@ -32,7 +32,7 @@
 #include "MiniGames/RaspberryTreasure/RunnerMoveState.h"
 #include "MiniGames/RaspberryTreasure/RunnerRig.h"
 #include "Services/Audio/BackgroundMusic.h"
-#include "Services/HelpHand/Minigames/HelpHandRunner.h"
+#include "MiniGames/RaspberryTreasure/HelpHandRunner.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -43,6 +43,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "BuildPaths.h"
 
 namespace app {
 namespace {

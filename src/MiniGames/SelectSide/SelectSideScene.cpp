@@ -7,7 +7,7 @@
 #include "MiniGames/SelectSide/ObjectsForPlacementContainer.h"
 #include "MiniGames/SelectSide/SelectSideLearning.h"
 #include "MiniGames/SelectSide/Sides.h"
-#include "Services/HelpHand/Minigames/SelectSideIdleHint.h"
+#include "MiniGames/SelectSide/SelectSideIdleHint.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"

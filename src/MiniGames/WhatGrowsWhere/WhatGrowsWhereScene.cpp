@@ -2,7 +2,7 @@
 
 #include "MiniGames/SelectSide/SelectSideScene.h"
 #include "MiniGames/WhatGrowsWhere/WhatGrowsWhereInstaller.h"
-#include "Services/HelpHand/Minigames/HelpHandWhatGrowsWhere.h"
+#include "MiniGames/WhatGrowsWhere/HelpHandWhatGrowsWhere.h"
 #include "engine/scene/GameObject.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include "MiniGames/SelectSide/SelectSideScene.h"
 #include "MiniGames/WhoLivesWhere/WhoLivesWhereInstaller.h"
-#include "Services/HelpHand/Minigames/HelpHandWhoLivesWhere.h"
+#include "MiniGames/WhoLivesWhere/HelpHandWhoLivesWhere.h"
 #include "engine/scene/GameObject.h"
 
 namespace app {

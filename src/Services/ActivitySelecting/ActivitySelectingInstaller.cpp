@@ -6,6 +6,7 @@
 #include "Services/ActivitySelecting/MiniGamePlayer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "Services/ActivitySelecting/SeededRandomGenerator.h"
+#include "BuildPaths.h"
 
 namespace app {
 

@@ -10,6 +10,7 @@ namespace app {
 class SeededRandomGenerator final : public IRandomGenerator {
 public:
     explicit SeededRandomGenerator(uint32_t seed = std::random_device{}()) : engine_(seed) {}
+    using IRandomGenerator::Range;
     int Range(int minInclusive, int maxExclusive) override {
         std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
         return d(engine_);

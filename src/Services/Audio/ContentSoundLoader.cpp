@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/tasks/Delay.h"
+#include "BuildPaths.h"
 
 namespace app {
 

@@ -2,6 +2,7 @@
 
 #include "engine/cloud/HttpBackend.h"
 #include "engine/cloud/LocalDirectoryBackend.h"
+#include "BuildPaths.h"
 
 namespace app {
 

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/video/MediaPlayer.h"
+#include "BuildPaths.h"
 
 namespace app::testing {
 namespace {

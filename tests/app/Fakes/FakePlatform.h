@@ -19,6 +19,7 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Delay.h"
+#include "BuildPaths.h"
 
 namespace app::testing {
 

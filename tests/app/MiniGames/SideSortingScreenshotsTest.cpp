@@ -15,6 +15,7 @@
 #include "engine/render/SurfacePtr.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "BuildPaths.h"
 
 using namespace app;
 using namespace app::testing;

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/scene/Transform.h"
+#include "BuildPaths.h"
 
 using namespace app;
 using namespace app::testing;

@@ -13,13 +13,14 @@
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersMiniGameLifeCycle.h"
 #include "MiniGames/IHelpHand.h"
 #include "engine/di/Types.h"
-#include "Services/HelpHand/Minigames/HelpHandPollination.h"
+#include "MiniGames/PollinationOfFlowers/HelpHandPollination.h"
 #include "Services/SimultaneousActions/SimultaneousActionsDisabler.h"
 #include "app/Fakes/FakeAudio.h"
 #include "app/MiniGames/MiniGameFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Transform.h"
+#include "BuildPaths.h"
 
 using namespace app;
 using namespace app::testing;

@@ -10,6 +10,7 @@
 #include "Services/VideoPlaying/VideoClipError.h"
 #include "Services/VideoPlaying/VideoPlayer.h"
 #include "engine/testing/TestHost.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using app::ClipNames;

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/TextLabel.h"
+#include "BuildPaths.h"
 
 using namespace app;
 using namespace app::testing;

@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateCatalog.h"
 #include "engine/testing/TestHost.h"
+#include "BuildPaths.h"
 
 namespace app::testing {
 

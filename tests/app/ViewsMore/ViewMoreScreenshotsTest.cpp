@@ -12,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfacePtr.h"
+#include "BuildPaths.h"
 
 namespace app::testing {
 namespace {

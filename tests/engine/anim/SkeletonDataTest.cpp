@@ -8,6 +8,7 @@
 #include "TestRig.h"
 #include "engine/anim/AnimationLoadError.h"
 #include "engine/anim/SkeletonData.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 using Json = nlohmann::ordered_json;

@@ -18,6 +18,7 @@
 #include "engine/scene/TemplateCatalog.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/testing/TestHost.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 using nlohmann::json;

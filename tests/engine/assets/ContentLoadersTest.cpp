@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/testing/TestHost.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioLoadError.h"
+#include "BuildPaths.h"
 
 using engine::AudioDecoder;
 using engine::AudioLoadError;

@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

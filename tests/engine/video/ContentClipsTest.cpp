@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/testing/TestHost.h"
 #include "engine/video/MediaPlayer.h"
+#include "BuildPaths.h"
 
 // The clips the content build makes, played as the app will play them. Skipped in a tree whose content
 // has not been built.

@@ -15,6 +15,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/video/MediaPlayer.h"
 #include "engine/video/VideoSurface.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/HelpHandPuzzle.h"
+#include "MiniGames/Puzzle/HelpHandPuzzle.h"
 
 #include "UI/Buttons/UIButton.h"
 #include "engine/scene/GameObject.h"

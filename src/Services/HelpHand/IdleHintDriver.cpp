@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/IdleHintDriver.h"
+#include "Services/HelpHand/IdleHintDriver.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/HelpHandCarrots.h"
+#include "MiniGames/PickCarrots/HelpHandCarrots.h"
 
 #include "MiniGames/PickingBase/PickedItem.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/HelpHandPollination.h"
+#include "MiniGames/PollinationOfFlowers/HelpHandPollination.h"
 
 #include "MiniGames/PollinationOfFlowers/Flower.h"
 #include "engine/scene/GameObject.h"

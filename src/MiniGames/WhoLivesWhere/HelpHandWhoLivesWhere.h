@@ -1,5 +1,5 @@
 #pragma once
-#include "Services/HelpHand/Minigames/SelectSideIdleHint.h"
+#include "MiniGames/SelectSide/SelectSideIdleHint.h"
 
 namespace app {
 

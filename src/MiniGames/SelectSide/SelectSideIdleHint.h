@@ -1,6 +1,6 @@
 #pragma once
 #include "MiniGames/SelectSide/ObjectsForPlacementContainer.h"
-#include "Services/HelpHand/Minigames/IdleHintDriver.h"
+#include "Services/HelpHand/IdleHintDriver.h"
 #include "engine/di/Deps.h"
 
 namespace app {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Services/HelpHand/Minigames/IdleHintDriver.h"
+#include "Services/HelpHand/IdleHintDriver.h"
 #include "engine/di/Deps.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/SelectSideIdleHint.h"
+#include "MiniGames/SelectSide/SelectSideIdleHint.h"
 
 #include "MiniGames/SelectSide/ObjectsForPlacementContainer.h"
 #include "engine/scene/GameObject.h"

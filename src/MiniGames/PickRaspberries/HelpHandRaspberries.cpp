@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/HelpHandRaspberries.h"
+#include "MiniGames/PickRaspberries/HelpHandRaspberries.h"
 
 #include "MiniGames/PickingBase/PickedItem.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "Services/HelpHand/Minigames/HelpHandRunner.h"
+#include "MiniGames/RaspberryTreasure/HelpHandRunner.h"
 
 #include <exception>
 

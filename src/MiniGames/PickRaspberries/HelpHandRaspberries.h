@@ -1,6 +1,6 @@
 #pragma once
 #include "MiniGames/PickingBase/ItemsContainer.h"
-#include "Services/HelpHand/Minigames/IdleHintDriver.h"
+#include "Services/HelpHand/IdleHintDriver.h"
 #include "engine/di/Deps.h"
 
 namespace app {
