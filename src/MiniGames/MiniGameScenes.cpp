@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MiniGames/MiniGameSceneKit.h"
+#include "MiniGames/Memories/MemoriesScene.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
@@ -52,6 +53,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasureScene::Definition());
         } else if (game == MiniGameNames::RaspberryTreasure2) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
+        } else if (game == MiniGameNames::Memories || game == MiniGameNames::Memories2) {
+            catalog.Register(name, MemoriesScene::Definition(game));
         } else {
             catalog.Register(name, Placeholder(game));
         }
