@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MiniGames/MiniGameSceneKit.h"
+#include "MiniGames/Forms/FormsScene.h"
 #include "MiniGames/Memories/MemoriesScene.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -55,6 +56,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
         } else if (game == MiniGameNames::Memories || game == MiniGameNames::Memories2) {
             catalog.Register(name, MemoriesScene::Definition(game));
+        } else if (game == MiniGameNames::Forms || game == MiniGameNames::Forms2) {
+            catalog.Register(name, FormsScene::Definition(game));
         } else {
             catalog.Register(name, Placeholder(game));
         }
