@@ -126,3 +126,39 @@ TEST_F(MapScenario, SortEveryShapeOfBothShapeSortersThroughTheTouchInput) {
         EXPECT_TRUE(ReportedDone(*fakes.events, ToString(game)));
     }
 }
+
+// Leaving the shape sorter while a refused shape flies back, or while a shape is held by the finger, ends
+// the scene's waits quietly and lets the shape go: nothing runs on the objects that went with it.
+TEST_F(MapScenario, LeavingTheShapeSorterMidMoveIsQuiet) {
+    SortingChild child(host);
+    fakes.preferences->SetString("Forms_Learning_IsPlayed", "true");
+    auto& drag = application.Resolve<DragAndDropService>();
+    for (bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "held" : "flying back");
+        ASSERT_TRUE(StartGame(MiniGameNames::Forms));
+        std::vector<Shape*> waiting;
+        ASSERT_TRUE(host.RunUntil([&] { return !(waiting = SortingChild::Waiting()).empty(); }, 10.0));
+        Shape& shape = *waiting.front();
+        engine::InputScript input(host);
+        if (holding) {
+            input.PressObject(shape.Name());
+            input.MoveTo(engine::InputScript::WorldToScreen({0.0f, 0.0f, 0.0f}));
+            ASSERT_NE(drag.Attached(), nullptr);
+        } else {
+            auto* basket = SortingChild::Find<Basket>();
+            Groove* other = basket->GrooveOf(shape.Type()) == basket->grooves.front() ? basket->grooves.back()
+                                                                                        : basket->grooves.front();
+            child.DropOn(shape, *other);
+            host.RunFor(0.4);
+            ASSERT_TRUE(shape.Block()) << "on its way back";
+        }
+        size_t errors = host.Logs().Count(engine::LogLevel::Error);
+        machine.ChangeState(ApplicationState::MainMenu).Forget();
+        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("FormsMiniGame"); }, 10.0));
+        if (holding) input.Release();
+        host.RunFor(3.0);
+        EXPECT_EQ(drag.Attached(), nullptr);
+        EXPECT_EQ(host.Logs().Count(engine::LogLevel::Error), errors);
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+    }
+}

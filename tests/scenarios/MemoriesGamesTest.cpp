@@ -136,3 +136,34 @@ TEST_F(MapScenario, PlayEveryMemoryDifficultyThroughTheTouchInput) {
     }
     EXPECT_TRUE(ReportedDone(*fakes.events, "Memories"));
 }
+
+// Leaving the memory game while a found pair waits to vanish ends every wait of the scene quietly: nothing
+// runs on the cards that went with it.
+TEST_F(MapScenario, LeavingTheMemoryGameDuringAPairIsQuiet) {
+    MemoryPlayer player(host);
+    fakes.preferences->SetString("Memories_Learning_IsPlayed", "true");
+    ASSERT_TRUE(StartGame(MiniGameNames::Memories));
+    host.RunFor(0.5);
+    MemoriesLevel* level = MemoryPlayer::Selector()->LevelOf(LevelDifficultyType::Easy);
+    player.ChooseAndPlay(LevelDifficultyType::Easy);
+    ASSERT_TRUE(player.WaitForBoard(*level));
+    std::vector<Leaf*> cards = level->GetLeafsMatrix()->GetLeafsList();
+    Leaf* first = cards[0];
+    Leaf* match = nullptr;
+    for (Leaf* card : cards) {
+        if (card != first && card->Character() == first->Character()) match = card;
+    }
+    ASSERT_NE(match, nullptr);
+    player.Tap(*first);
+    ASSERT_TRUE(player.Settle(*level));
+    player.Tap(*match);
+    host.RunFor(0.5 + MemoriesLevel::PairDelay / 2);
+    ASSERT_TRUE(level->OpeningNow());
+
+    size_t errors = host.Logs().Count(engine::LogLevel::Error);
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("MemoriesMiniGame"); }, 10.0));
+    host.RunFor(5.0);
+    EXPECT_EQ(host.Logs().Count(engine::LogLevel::Error), errors);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+}
