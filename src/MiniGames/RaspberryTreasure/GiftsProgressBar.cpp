@@ -20,6 +20,8 @@ void GiftsProgressBar::Init(MiniGameNames game) {
 
 void GiftsProgressBar::Init(bool mode) { InitFrom(mode ? iconTemplate2 : iconTemplate1); }
 
+void GiftsProgressBar::Init(GameMode mode) { Init(mode == GameMode::Space); }
+
 void GiftsProgressBar::InitFrom(const IconTemplate& iconTemplate) {
     if (maxGifts <= 0 || !iconTemplate) return;
     float left = -iconSpacing * static_cast<float>(maxGifts - 1) / 2.0f;
