@@ -117,4 +117,13 @@ TEST(GiftsProgressBar, TheCatchingGameSwitchesItsIconsFromSeaToSpace) {
     f.bar.FillIconWithoutGift();
     EXPECT_EQ(f.bar.FilledCount(), 1);
     EXPECT_FALSE(f.bar.IsFilled());
+
+    // A set rebuilt while the clear before it still fades keeps the look it was made with.
+    f.bar.Clear(2);
+    f.host.RunFor(0.5);
+    f.bar.RemoveIcons();
+    f.bar.Init(GameMode::Sea);
+    f.host.RunFor(1.5);
+    ASSERT_EQ(f.bar.IconsCount(), 3);
+    for (auto* icon : f.bar.Icons()) EXPECT_EQ(icon->CurrentState(), 0);
 }
