@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/video/VideoPlayerComponent.h"
+#include "BuildPaths.h"
 
 namespace {
 
@@ -56,4 +57,18 @@ TEST_F(VideoPlayerComponentTest, DestroyingItsObjectFreesThePlayerWhilePlaying) 
     player.GetGameObject().Destroy();
     host.RunFrames(2);
     EXPECT_TRUE(alive.expired());
+}
+
+TEST(ShippedVideo, AnOnboardingVideoOfTheContentBuildIsFoundByItsKeyAndPlays) {
+    const fs::path content = BERRYLAND_CONTENT_DIR;
+    if (!fs::exists(content / "manifest.json")) GTEST_SKIP() << "content not built";
+    engine::TestHost host;
+    engine::Assets::SetContentRoot(content);
+    auto& player = engine::SceneManager::Current()
+                       .CreateScene("Onboarding")
+                       .CreateObject("VideoPlayer")
+                       .AddComponent<engine::VideoPlayerComponent>();
+    player.OpenShipped("Clips/Onboarding1_EN");
+    ASSERT_TRUE(host.RunUntil([&] { return player.IsPlaying() || player.HasFailed(); }, Limit));
+    EXPECT_TRUE(player.IsPlaying());
 }
