@@ -3,7 +3,6 @@
 #include "MiniGames/Memories/Leaf.h"
 #include "MiniGames/Memories/LeafsFactory.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 
 namespace app {
 
@@ -16,10 +15,10 @@ Leaf* HelpHandMemories::Target() const {
 
 engine::Task<> HelpHandMemories::ShowHelpHand(engine::CancellationToken token) {
     Leaf* target = Target();
-    if (!target || !handAnchor) co_return;
-    HelpHandSequence sequence(handAnchor->GetTransform().Position());
-    sequence.Show(0.01f).MoveTo(target->GetGameObject(), 0.5f).Click().Wait(0.5f).Hide();
-    co_await helpHandService_->PlaySequence(std::move(sequence), token);
+    if (!target) co_return;
+    TapHint hint;
+    hint.target = &target->GetGameObject();
+    co_await PlayTapHint(hint, token);
 }
 
 }  // namespace app

@@ -42,7 +42,7 @@ void MemoriesMiniGameLifeCycle::Initialize() {
     levelSelected_ = memoriesLevelSelector_.OnLevelSelected.Subscribe(
         [this](MemoriesLevel& level) { PlayLevel(&level).Forget(); });
     DefaultMiniGameLifeCycle::Start().Forget();
-    if (LoopActivity().IsLoopActive() && LoopActivity().GameFinishedCount() >= 1) PlayFirstLevel().Forget();
+    if (LoopActivity().IsLoopMode()) PlayFirstLevel().Forget();
 }
 
 void MemoriesMiniGameLifeCycle::Dispose() {
