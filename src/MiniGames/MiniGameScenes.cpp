@@ -4,6 +4,8 @@
 
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/FindNumbers/FindNumbersScene.h"
+#include "MiniGames/Forms/FormsScene.h"
+#include "MiniGames/Memories/MemoriesScene.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
@@ -55,6 +57,10 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
         } else if (game == MiniGameNames::FindNumbers) {
             catalog.Register(name, FindNumbersScene::Definition());
+        } else if (game == MiniGameNames::Memories || game == MiniGameNames::Memories2) {
+            catalog.Register(name, MemoriesScene::Definition(game));
+        } else if (game == MiniGameNames::Forms || game == MiniGameNames::Forms2) {
+            catalog.Register(name, FormsScene::Definition(game));
         } else {
             catalog.Register(name, Placeholder(game));
         }
