@@ -4,6 +4,7 @@
 
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/FindNumbers/FindNumbersScene.h"
+#include "MiniGames/MissingElement/MissingElementScene.h"
 #include "MiniGames/Forms/FormsScene.h"
 #include "MiniGames/Memories/MemoriesScene.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
@@ -55,6 +56,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasureScene::Definition());
         } else if (game == MiniGameNames::RaspberryTreasure2) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
+        } else if (game == MiniGameNames::MissingElement) {
+            catalog.Register(name, MissingElementScene::Definition());
         } else if (game == MiniGameNames::FindNumbers) {
             catalog.Register(name, FindNumbersScene::Definition());
         } else if (game == MiniGameNames::Memories || game == MiniGameNames::Memories2) {

@@ -46,9 +46,7 @@ FindNumbersMiniGameLifeCycle::FindNumbersMiniGameLifeCycle(
       haptics_(haptics),
       random_(random) {}
 
-bool FindNumbersMiniGameLifeCycle::IsLoopStarted() const {
-    return LoopActivity().IsLoopActive() && LoopActivity().GameFinishedCount() > 0;
-}
+bool FindNumbersMiniGameLifeCycle::IsLoopStarted() const { return LoopActivity().IsLoopMode(); }
 
 std::string FindNumbersMiniGameLifeCycle::DataProblem() const {
     if (static_cast<int>(rightPanelFitter_.anchors.size()) < CountToComplete)

@@ -30,6 +30,8 @@ namespace app {
 namespace {
 
 const std::string Art = "MiniGames/FindNumbers/";
+// What the picture games with a side panel share.
+const std::string Shared = "MiniGames/PanelGames/";
 constexpr int BackgroundLooks = 3;
 
 // Where a picture hides its twelve digits, in the part of the screen left of the panel, with a tilt and a
@@ -92,7 +94,7 @@ void AddPicture(engine::GameObject& pictures, PickedNumbersContainer& container,
 void AddPanel(engine::Scene& scene) {
     auto& panel = scene.CreateObject("RightPanel");
     panel.GetTransform().SetPosition({8.0f, 0.0f, 0.0f});
-    MiniGameSceneKit::AddSprite(panel, Art + "Panel", engine::SortingLayers::Default);
+    MiniGameSceneKit::AddSprite(panel, Shared + "Panel", engine::SortingLayers::Default);
     auto& fitter = panel.AddComponent<RightPanelFitter>();
     for (int i = 0; i < FindNumbersScene::PanelPlaces; ++i) {
         auto& anchor = panel.CreateChild("Anchor" + std::to_string(i));
@@ -113,7 +115,7 @@ void AddSelection(engine::Scene& scene, engine::GameObject& camera, CloseMiniGam
     auto& view = canvasObject.CreateChild("SelectNumbers");
     auto& select = view.AddComponent<SelectNumbers>();
     // The backdrop takes the taps that miss a digit, so nothing of the game answers behind it.
-    select.backgroundRenderer = &AddImage(view, Art + "SelectBackground", {19.2f, 10.8f});
+    select.backgroundRenderer = &AddImage(view, Shared + "SelectBackground", {19.2f, 10.8f});
     select.backgroundSprite = select.backgroundRenderer->GetSprite();
     for (LevelNumbersType digit : AllValues<LevelNumbersType>()) {
         int d = Digit(digit);
@@ -163,7 +165,7 @@ void FindNumbersScene::Build(engine::Scene& scene) {
     auto& backObject = close.GetGameObject().GetTransform().Parent()->GetGameObject().CreateChild("BackToLevelsButton");
     backObject.GetTransform().SetLocalPosition(close.GetTransform().LocalPosition());
     auto& back = backObject.AddComponent<BackToLevelsButton>();
-    back.image = &AddImage(backObject, Art + "BackButton", {1.1f, 1.1f});
+    back.image = &AddImage(backObject, Shared + "BackButton", {1.1f, 1.1f});
     backObject.SetActive(false);
     AddSelection(scene, camera, close, back);
 
