@@ -14,11 +14,11 @@ namespace app {
 // Targets are weak: a step whose target is gone ends the sequence. The hand draws on the sorting layer
 // named by OnLayer, or on the hints' own layer ("HelpHand") when none is named.
 struct HelpHandStep {
-    enum class Kind { Show, MoveTo, Click, Wait, Hide, AttachTo };
+    enum class Kind { Show, MoveTo, Click, Wait, Hide, AttachTo, Move };
     Kind kind = Kind::Show;
     float duration = 0.0f;
     engine::Ref<engine::GameObject> target;  // MoveTo (followed while it moves), AttachTo
-    engine::Vector3 offset{};                // AttachTo
+    engine::Vector3 offset{};                // AttachTo; Move: the point moved to
     std::function<bool()> until;             // AttachTo: rides along until this holds
 };
 
@@ -29,6 +29,10 @@ public:
     HelpHandSequence& Show(float duration) { return Add(HelpHandStep::Kind::Show, duration); }
     HelpHandSequence& MoveTo(engine::GameObject& target, float duration) {
         return Add(HelpHandStep::Kind::MoveTo, duration, &target);
+    }
+    // To a fixed world point (a target's position when the sequence is built), in a straight line.
+    HelpHandSequence& Move(engine::Vector3 point, float duration) {
+        return Add(HelpHandStep::Kind::Move, duration, nullptr, point);
     }
     HelpHandSequence& Click() { return Add(HelpHandStep::Kind::Click); }
     HelpHandSequence& Wait(float seconds) { return Add(HelpHandStep::Kind::Wait, seconds); }

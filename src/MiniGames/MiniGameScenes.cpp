@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "MiniGames/Frog/FrogScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -52,6 +53,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasureScene::Definition());
         } else if (game == MiniGameNames::RaspberryTreasure2) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
+        } else if (game == MiniGameNames::Frog) {
+            catalog.Register(name, frog_game::FrogScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }

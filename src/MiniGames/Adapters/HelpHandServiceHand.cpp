@@ -30,6 +30,7 @@ engine::Task<> HelpHandServiceHand::PlaySequence(HelpHandSequence sequence, engi
             case Kind::Wait: builder.Wait(step.duration); break;
             case Kind::Hide: builder.Hide(); break;
             case Kind::AttachTo: builder.AttachTo(target->GetTransform(), step.until, step.offset); break;
+            case Kind::Move: builder.Move(step.offset, step.duration); break;
         }
     }
     co_await builder.PlaySequence(token);
