@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "MiniGames/Fishing/FishingScene.h"
 #include "MiniGames/Frog/FrogScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
@@ -53,6 +54,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasureScene::Definition());
         } else if (game == MiniGameNames::RaspberryTreasure2) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
+        } else if (game == MiniGameNames::Fishing) {
+            catalog.Register(name, fishing::FishingScene::Definition());
         } else if (game == MiniGameNames::Frog) {
             catalog.Register(name, frog_game::FrogScene::Definition());
         } else {

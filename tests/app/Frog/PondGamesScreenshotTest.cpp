@@ -4,5 +4,5 @@
 
 // The fishing, frog and leaves scenes at their start, once the voice and the curtain have begun.
 TEST(PondGamesScene, ScreenshotAtTheStart) {
-    app::testing::WriteGameStartShots({app::MiniGameNames::Frog}, 1.0);
+    app::testing::WriteGameStartShots({app::MiniGameNames::Fishing, app::MiniGameNames::Frog}, 4.0);
 }
