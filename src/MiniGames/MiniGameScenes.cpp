@@ -4,6 +4,7 @@
 
 #include "MiniGames/Fishing/FishingScene.h"
 #include "MiniGames/Frog/FrogScene.h"
+#include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -56,6 +57,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
         } else if (game == MiniGameNames::Fishing) {
             catalog.Register(name, fishing::FishingScene::Definition());
+        } else if (game == MiniGameNames::GrabTheLeaves) {
+            catalog.Register(name, grab_the_leaves::GrabTheLeavesScene::Definition());
         } else if (game == MiniGameNames::Frog) {
             catalog.Register(name, frog_game::FrogScene::Definition());
         } else {

@@ -4,5 +4,6 @@
 
 // The fishing, frog and leaves scenes at their start, once the voice and the curtain have begun.
 TEST(PondGamesScene, ScreenshotAtTheStart) {
-    app::testing::WriteGameStartShots({app::MiniGameNames::Fishing, app::MiniGameNames::Frog}, 4.0);
+    app::testing::WriteGameStartShots(
+        {app::MiniGameNames::Fishing, app::MiniGameNames::Frog, app::MiniGameNames::GrabTheLeaves}, 4.0);
 }
