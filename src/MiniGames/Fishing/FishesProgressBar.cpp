@@ -15,7 +15,8 @@ bool FishesProgressBar::IsFilled() const {
 }
 
 int FishesProgressBar::FilledCount() const {
-    return static_cast<int>(std::count_if(fishIcons.begin(), fishIcons.end(), [](const FishIcon* i) { return i->ContainsFish(); }));
+    return static_cast<int>(
+        std::count_if(fishIcons.begin(), fishIcons.end(), [](const FishIcon* i) { return i->ContainsFish(); }));
 }
 
 void FishesProgressBar::Clear() {

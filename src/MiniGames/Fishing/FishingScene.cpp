@@ -1,7 +1,5 @@
 #include "MiniGames/Fishing/FishingScene.h"
 
-#include <exception>
-
 #include "MiniGames/Blur.h"
 #include "MiniGames/Fishing/Customer.h"
 #include "MiniGames/Fishing/Fish.h"
@@ -20,7 +18,6 @@
 #include "MiniGames/TriggerAnimator.h"
 #include "Onboarding/Transition.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -39,15 +36,6 @@ engine::GameObject& Anchor(engine::GameObject& parent, const char* name, engine:
     auto& o = parent.CreateChild(name);
     o.GetTransform().SetPosition(at);
     return o;
-}
-
-engine::Sprite LoadSprite(const std::string& key) {
-    try {
-        return engine::Sprite::Load(key);
-    } catch (const std::exception& e) {
-        engine::Log::Warning("The fishing scene has no picture {}: {}", key, e.what());
-        return {};
-    }
 }
 
 // Each fish is one object: its picture (facing left), the collider it is tapped on and its mouth marker.
@@ -82,7 +70,9 @@ void FishingScene::Build(engine::Scene& scene) {
     MiniGameSceneKit::AddSprite(background, Art + "Background", engine::SortingLayers::Background);
 
     auto& sprites = gameplay.AddComponent<FishSpritesContainer>();
-    for (const auto& colour : FishColours()) sprites.fishes.push_back(LoadSprite(Art + "Fish" + colour));
+    for (const auto& colour : FishColours()) {
+        sprites.fishes.push_back(MiniGameSceneKit::LoadSprite(Art + "Fish" + colour));
+    }
 
     auto& anchors = gameplay.AddComponent<FishMoveAnchors>();
     anchors.right = &Anchor(gameplay, "SwimRight", {8.2f, -4.3f, 0.0f});
@@ -128,9 +118,9 @@ void FishingScene::Build(engine::Scene& scene) {
     auto& bar = barCanvas.AddComponent<FishesProgressBar>();
     bar.gameplayAnchor = &gameplay;
     auto& plate = barCanvas.CreateChild("Plate");
-    auto& plateImage = plate.AddComponent<engine::Image>(LoadSprite(Art + "BarPlate"));
+    auto& plateImage = plate.AddComponent<engine::Image>(MiniGameSceneKit::LoadSprite(Art + "BarPlate"));
     plateImage.SetSize({7.9f, 1.5f});
-    engine::Sprite empty = LoadSprite(Art + "IconEmpty");
+    engine::Sprite empty = MiniGameSceneKit::LoadSprite(Art + "IconEmpty");
     for (int i = 0; i < IconCount; ++i) {
         auto& iconObject = barCanvas.CreateChild("FishIcon" + std::to_string(i));
         iconObject.GetTransform().SetLocalPosition({-3.0f + 1.5f * static_cast<float>(i), 0.0f, -0.1f});
@@ -142,15 +132,7 @@ void FishingScene::Build(engine::Scene& scene) {
         bar.fishIcons.push_back(&icon);
     }
 
-    auto& blurObject = camera.CreateChild("Blur");
-    blurObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.0f});
-    // The overlay picture is 0.64 units square; stretched past the screen's edges.
-    blurObject.GetTransform().SetLocalScale({31.0f, 17.5f, 1.0f});
-    auto& blurRenderer = MiniGameSceneKit::AddSprite(blurObject, "Blur/overlay", engine::SortingLayers::Default, 10);
-    blurRenderer.SetAlpha(0.0f);
-    auto& blur = blurObject.AddComponent<Blur>();
-    blur.spriteRenderer = &blurRenderer;
-    blurObject.SetActive(false);
+    auto& blur = MiniGameSceneKit::AddBlur(camera);
 
     auto& handAnchorObject = Anchor(gameplay, "HelpHandAnchor", {0.0f, -4.6f, 0.0f});
     auto& handAnchor = handAnchorObject.AddComponent<HelpHandAnchor>();

@@ -50,7 +50,8 @@ void FrogScene::Build(engine::Scene& scene) {
         auto& padObject = root.CreateChild(PadName(i));
         padObject.GetTransform().SetLocalPosition({2.2f + PadSpacing * static_cast<float>(i), PadHeights[i], 0.0f});
         bool home = i == PadCount - 1;
-        MiniGameSceneKit::AddSprite(padObject, Art + (home ? "LilyPadHome" : "LilyPad"), engine::SortingLayers::Default);
+        MiniGameSceneKit::AddSprite(padObject, Art + (home ? "LilyPadHome" : "LilyPad"),
+                                    engine::SortingLayers::Default);
         padObject.AddComponent<engine::CircleCollider2D>(1.2f);
         auto& pad = padObject.AddComponent<Leaf>();
         way.leaves.push_back(&pad);
@@ -73,15 +74,7 @@ void FrogScene::Build(engine::Scene& scene) {
 
     camera.AddComponent<FrogCameraMover>();
 
-    auto& blurObject = camera.CreateChild("Blur");
-    blurObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.0f});
-    // The overlay picture is 0.64 units square; stretched past the screen's edges.
-    blurObject.GetTransform().SetLocalScale({31.0f, 17.5f, 1.0f});
-    auto& blurRenderer = MiniGameSceneKit::AddSprite(blurObject, "Blur/overlay", engine::SortingLayers::Default, 10);
-    blurRenderer.SetAlpha(0.0f);
-    auto& blur = blurObject.AddComponent<Blur>();
-    blur.spriteRenderer = &blurRenderer;
-    blurObject.SetActive(false);
+    auto& blur = MiniGameSceneKit::AddBlur(camera);
 
     auto& learning = scene.CreateObject("FrogLearning").AddComponent<FrogLearning>();
     learning.leaf = way.leaves[1];

@@ -1,7 +1,5 @@
 #include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
 
-#include <exception>
-
 #include "MiniGames/Blur.h"
 #include "MiniGames/Fishing/HelpHandAnchor.h"
 #include "MiniGames/GrabTheLeaves/Fish.h"
@@ -14,7 +12,6 @@
 #include "MiniGames/GrabTheLeaves/LeavesProgressBar.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "UI/Effects/ProgressBarIcon.h"
-#include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -36,15 +33,6 @@ engine::GameObject& Anchor(engine::GameObject& parent, const std::string& name, 
     auto& o = parent.CreateChild(name);
     o.GetTransform().SetPosition(at);
     return o;
-}
-
-engine::Sprite LoadSprite(const std::string& key) {
-    try {
-        return engine::Sprite::Load(key);
-    } catch (const std::exception& e) {
-        engine::Log::Warning("The leaves scene has no picture {}: {}", key, e.what());
-        return {};
-    }
 }
 
 }  // namespace
@@ -103,9 +91,9 @@ void GrabTheLeavesScene::Build(engine::Scene& scene) {
     auto& bar = barCanvas.AddComponent<LeavesProgressBar>();
     bar.movingDuration = 1.0f;
     auto& plate = barCanvas.CreateChild("Plate");
-    plate.AddComponent<engine::Image>(LoadSprite(Art + "BarPlate")).SetSize({9.2f, 1.5f});
-    engine::Sprite empty = LoadSprite(Art + "IconEmpty");
-    engine::Sprite full = LoadSprite(Art + "IconFull");
+    plate.AddComponent<engine::Image>(MiniGameSceneKit::LoadSprite(Art + "BarPlate")).SetSize({9.2f, 1.5f});
+    engine::Sprite empty = MiniGameSceneKit::LoadSprite(Art + "IconEmpty");
+    engine::Sprite full = MiniGameSceneKit::LoadSprite(Art + "IconFull");
     for (int i = 0; i < IconCount; ++i) {
         auto& iconObject = barCanvas.CreateChild("LeafIcon" + std::to_string(i));
         iconObject.GetTransform().SetLocalPosition({-3.75f + 1.5f * static_cast<float>(i), 0.0f, -0.1f});
@@ -118,15 +106,7 @@ void GrabTheLeavesScene::Build(engine::Scene& scene) {
         bar.icons.push_back(&icon);
     }
 
-    auto& blurObject = camera.CreateChild("Blur");
-    blurObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.0f});
-    // The overlay picture is 0.64 units square; stretched past the screen's edges.
-    blurObject.GetTransform().SetLocalScale({31.0f, 17.5f, 1.0f});
-    auto& blurRenderer = MiniGameSceneKit::AddSprite(blurObject, "Blur/overlay", engine::SortingLayers::Default, 10);
-    blurRenderer.SetAlpha(0.0f);
-    auto& blur = blurObject.AddComponent<Blur>();
-    blur.spriteRenderer = &blurRenderer;
-    blurObject.SetActive(false);
+    auto& blur = MiniGameSceneKit::AddBlur(camera);
 
     auto& handAnchorObject = Anchor(gameplay, "HelpHandAnchor", {0.0f, -4.6f, -2.0f});
     auto& learning = scene.CreateObject("GrabTheLeavesLearning").AddComponent<GrabTheLeavesLearning>();

@@ -33,7 +33,8 @@ TEST(FishFactory, RefillsItsTypesAndRepeatsOnlyWhatMustBeRepeated) {
                     EXPECT_EQ(swimming.count(fish.FishType()), 0u) << fish.FishType();
                 }
                 if (i < spriteCount) {
-                    EXPECT_EQ(std::count(made.begin(), made.end(), fish.FishType()), 0) << "a repeat before every type was used";
+                    EXPECT_EQ(std::count(made.begin(), made.end(), fish.FishType()), 0)
+                        << "a repeat before every type was used";
                 }
                 made.push_back(fish.FishType());
                 EXPECT_FALSE(f.factory->AvailableFishes().empty());

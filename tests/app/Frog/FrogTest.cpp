@@ -187,7 +187,8 @@ TEST(FrogGame, HintGoesToTheFirstPadNotTapped) {
     f.host.RunFor(6.2);
     ASSERT_EQ(f.hand.played.size(), 1u);
     const auto& steps = f.hand.played[0].Steps();
-    auto move = std::find_if(steps.begin(), steps.end(), [](const HelpHandStep& s) { return s.kind == HelpHandStep::Kind::Move; });
+    auto move = std::find_if(steps.begin(), steps.end(),
+                             [](const HelpHandStep& s) { return s.kind == HelpHandStep::Kind::Move; });
     ASSERT_NE(move, steps.end());
     EXPECT_FLOAT_EQ(move->offset.x, 8.0f);
     EXPECT_FLOAT_EQ(move->duration, 0.7f);

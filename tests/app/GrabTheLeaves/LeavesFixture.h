@@ -58,11 +58,12 @@ struct LeavesFixture : MiniGameFixture {
         if (s.tutorialPlayed) saves.Save(MiniGameLearning::FlagKey(MiniGameNames::GrabTheLeaves), true);
         sounds = audio.Service().OnPlayRequested.Subscribe(
             [this](AudioName name, SoundSource) { journal.push_back("sound " + std::string(ToString(name))); });
-        engine::TemplateCatalog::Current().Register("Test/Leaf", [](engine::Scene& sc, engine::Transform* parent) -> engine::GameObject& {
-            auto& object = sc.CreateObject("Leaf", parent);
-            object.AddComponent<grab_the_leaves::Leaf>();
-            return object;
-        });
+        engine::TemplateCatalog::Current().Register(
+            "Test/Leaf", [](engine::Scene& sc, engine::Transform* parent) -> engine::GameObject& {
+                auto& object = sc.CreateObject("Leaf", parent);
+                object.AddComponent<grab_the_leaves::Leaf>();
+                return object;
+            });
         scene.SetContainer(containerOwner);
         engine::SceneManager::ConstructionScope scope(&container);
         auto& root = scene.CreateObject("Gameplay");
@@ -121,8 +122,9 @@ struct LeavesFixture : MiniGameFixture {
         return static_cast<int>(std::count_if(held.begin(), held.end(), [](auto* l) { return l != nullptr; }));
     }
     int FilledIcons() const {
-        return static_cast<int>(std::count_if(bar->icons.begin(), bar->icons.end(),
-                                              [](ProgressBarIcon* i) { return i->image->GetSprite().Name() == "full"; }));
+        return static_cast<int>(std::count_if(bar->icons.begin(), bar->icons.end(), [](ProgressBarIcon* i) {
+            return i->image->GetSprite().Name() == "full";
+        }));
     }
     // A falling leaf that has not been tapped.
     grab_the_leaves::Leaf* FreshLeaf() const {
