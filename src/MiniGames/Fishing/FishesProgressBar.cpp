@@ -4,6 +4,7 @@
 
 #include "MiniGames/Fishing/Fish.h"
 #include "MiniGames/Fishing/FishIcon.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -28,6 +29,11 @@ engine::Task<> FishesProgressBar::AddFish(Fish& fish) {
     if (it == fishIcons.end()) co_return;
     FishIcon& icon = **it;
     fish.Reset();
+    // The bar is drawn over the game; the fish flies over the bar.
+    if (fish.spriteRenderer) {
+        fish.spriteRenderer->SetSortingLayer(engine::SortingLayers::UI);
+        fish.spriteRenderer->SetSortingOrder(10);
+    }
     auto& t = fish.GetTransform();
     engine::Vector3 target = icon.GetTransform().Position();
     engine::Vector3 p = t.Position();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "MiniGames/GrabTheLeaves/Leaf.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -18,6 +20,11 @@ engine::Task<> LeavesProgressBar::Add(Leaf& leaf) {
     filledIcons_.push_back(&icon);
     auto& t = leaf.GetTransform();
     t.SetParent(nullptr, true);
+    // The bar is drawn over the game; the leaf flies over the bar.
+    for (auto* renderer : leaf.GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        renderer->SetSortingLayer(engine::SortingLayers::UI);
+        renderer->SetSortingOrder(10);
+    }
     leafSizeReduction = 0.3f;
     engine::ScaleTo(t, leafSizeReduction, movingDuration);
     auto flight = engine::MoveTo(t, icon.GetTransform().Position(), movingDuration);
