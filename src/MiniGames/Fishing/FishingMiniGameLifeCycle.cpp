@@ -9,7 +9,6 @@
 #include "MiniGames/Fishing/FishesProgressBar.h"
 #include "MiniGames/Fishing/FishingLearning.h"
 #include "MiniGames/Fishing/Sea.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
 
 namespace app::fishing {
@@ -34,8 +33,7 @@ void FishingMiniGameLifeCycle::Initialize() {
                                                       " is below 1"
                                                 : fishFactory_.Problem();
     if (!problem.empty()) {
-        engine::Log::Error("The fishing game cannot start: {}", problem);
-        Close().Forget();
+        RefuseToStart(problem);
         return;
     }
     taps_ = sea_.OnFishClicked.Subscribe([this](Fish& fish) { CheckFishCaught(fish).Forget(); });

@@ -1,6 +1,7 @@
 #include "MiniGames/Frog/FrogMiniGameLifeCycle.h"
 
 #include <exception>
+#include <string>
 
 #include "MiniGames/Frog/Frog.h"
 #include "MiniGames/Frog/FrogCameraMover.h"
@@ -48,9 +49,7 @@ FrogMiniGameLifeCycle::FrogMiniGameLifeCycle(AppStateMachine& appStateMachine, I
 
 void FrogMiniGameLifeCycle::Initialize() {
     if (leafsWay_.Leaves().size() < 2) {
-        engine::Log::Error("The frog game needs at least two lily pads, the scene has {}; it cannot start",
-                           leafsWay_.Leaves().size());
-        Close().Forget();
+        RefuseToStart("the way needs at least two lily pads, it has " + std::to_string(leafsWay_.Leaves().size()));
         return;
     }
     for (auto* leaf : leafsWay_.Leaves()) {

@@ -7,7 +7,6 @@
 #include "MiniGames/GrabTheLeaves/LeavesFactory.h"
 #include "MiniGames/GrabTheLeaves/LeavesMover.h"
 #include "MiniGames/GrabTheLeaves/LeavesProgressBar.h"
-#include "engine/core/Log.h"
 
 namespace app::grab_the_leaves {
 
@@ -30,8 +29,7 @@ void GrabTheLeavesLifeCycle::Initialize() {
         problem = "the leaf speed " + std::to_string(leavesMover_.speed) + " is not above its random offset " +
                   std::to_string(leavesMover_.randomSpeedOffset);
     if (!problem.empty()) {
-        engine::Log::Error("The leaves game cannot start: {}", problem);
-        Close().Forget();
+        RefuseToStart(problem);
         return;
     }
     subscriptions_.push_back(leavesFactory_.OnCreated.Subscribe([this](Leaf& leaf) {

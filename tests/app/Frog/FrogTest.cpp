@@ -146,6 +146,37 @@ TEST(FrogGame, AWayOfFewerThanTwoPadsRefusesToStart) {
     EXPECT_EQ(f.Count("enter MainMenu"), 1);
 }
 
+// The refusal also works while the change into the game is still running (the scene is built during it):
+// the game leaves once that change has ended, instead of asking for a change that would be dropped.
+TEST(FrogGame, ARefusalDuringTheChangeIntoTheGameStillLeaves) {
+    struct SlowState final : IApplicationState {
+        ApplicationState name;
+        Journal& journal;
+        SlowState(ApplicationState n, Journal& j) : name(n), journal(j) {}
+        ApplicationState StateName() const override { return name; }
+        engine::Task<> Enter(ApplicationState) override {
+            journal.push_back("enter " + std::string(ToString(name)));
+            co_await engine::Delay(0.5);
+        }
+        engine::Task<> Exit(ApplicationState) override { return engine::CompletedTask(); }
+    };
+    FrogFixture f(1);
+    SlowState menu(ApplicationState::MainMenu, f.journal), game(ApplicationState::MiniGame, f.journal);
+    AppStateMachine machine(std::vector<IApplicationState*>{&f.loading, &menu, &game});
+    machine.Initialize();
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(f.host.RunUntil([&] { return !machine.IsChanging(); }, 2.0));
+    machine.ChangeState(ApplicationState::MiniGame).Forget();
+    ASSERT_TRUE(machine.IsChanging());
+    FrogMiniGameLifeCycle lifeCycle(machine, f.giveFive, f.analytics, f.loop, f.transition, *f.frog, *f.way, *f.mover,
+                                    *f.learning, f.audio.Service());
+    lifeCycle.Initialize();
+    ASSERT_TRUE(f.host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu && !machine.IsChanging(); }, 3.0));
+    EXPECT_TRUE(f.host.Logs().Contains(engine::LogLevel::Error, "Frog cannot start"));
+    EXPECT_EQ(f.Count("close Frog"), 1);
+    lifeCycle.Dispose();
+}
+
 // On the first run the pads are held under the tutorial, the hand taps the second pad and the tap is made for
 // the child about 1.2 s in, so the frog jumps there; afterwards the pads take taps, the tutorial's pad aside,
 // and the next run skips the tutorial.
