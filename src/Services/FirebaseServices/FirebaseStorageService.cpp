@@ -179,8 +179,9 @@ engine::Task<bool> FirebaseStorageService::RunBatch(std::vector<std::string> fil
             writing.push_back(std::make_unique<InFlight>(inFlight_, entry.fullName));
             int64_t before = requestedBytes;
             requestedBytes += entry.size;
-            engine::FileStore::Progress progress = [this, batch, before](int64_t bytes) {
-                ReportProgress(*batch, before + bytes);
+            std::weak_ptr<int> alive = lifetime_;
+            engine::FileStore::Progress progress = [this, alive, batch, before](int64_t bytes) {
+                if (!alive.expired()) ReportProgress(*batch, before + bytes);
             };
             requests.push_back({entry.ref, entry.localPath, entry.size, std::move(progress), MaxDownloadBytes});
             requested.push_back(&entry);

@@ -95,6 +95,9 @@ private:
     bool isLoading_ = false;
     uint64_t loadingBatch_ = 0;  // the batch that set isLoading_; 0: none
     uint64_t progressBatch_ = 0;  // the newest batch, the only one whose progress is reported
+    // Progress of a file still being written reaches the main thread after the service may have gone (the
+    // app quitting mid-download); it holds this weakly and is dropped once the service is gone.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     uint64_t nextBatch_ = 1;
     std::set<std::string> inFlight_;  // full names being written by some batch
 };
