@@ -2,6 +2,7 @@
 
 #include "engine/anim/WaitForCompletion.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/OperationCanceled.h"
 
@@ -9,6 +10,8 @@ namespace app::bath {
 
 void ToolRig::Initialize(IBathTool& item) {
     _item = &item;
+    // The scene keeps the rig hidden until its tool's phase.
+    GetGameObject().SetActive(true);
     PlayIdle().Forget();
 }
 

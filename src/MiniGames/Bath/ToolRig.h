@@ -14,7 +14,7 @@ namespace app::bath {
 // starts it: appear, start, then its loop; End stops it: its end animation, then disappear, or straight
 // to disappear while it still appears; a Begin while it ends starts it again from appear. A cancelled
 // start logs "Stopped shower", a cancelled end "End shower operation was canceled". Each animation wait
-// completes at that animation's first completion and ends with the object.
+// completes at that animation's first completion and ends with the object. Initialize shows the rig.
 class ToolRig : public engine::Component {
 public:
     engine::SkeletonAnimation* skeletonAnimation = nullptr;
