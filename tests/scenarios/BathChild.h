@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "MiniGames/Bath/Char.h"
 #include "MiniGames/Bath/Combing.h"
 #include "MiniGames/Bath/Curtain.h"
+#include "MiniGames/Bath/Dressing.h"
 #include "MiniGames/Bath/Drying.h"
 #include "MiniGames/Bath/HandleItem.h"
 #include "MiniGames/Bath/StartBathButton.h"
@@ -21,6 +23,12 @@
 #include "engine/testing/TestHost.h"
 
 namespace app::testing {
+
+struct BathRun {
+    bool reachedReward = false;
+    bath::BathCharacterType bathed = bath::BathCharacterType::Pomsy;
+    std::string pajamas;
+};
 
 // A child bathing the character of a bath scene through the touch input: it taps a greeting character
 // (when asked to), taps the start button, and for each tool presses the tray and rubs the finger over the
@@ -108,6 +116,79 @@ public:
             if (t == type) return list;
         static const std::vector<bath::WashZone*> none;
         return none;
+    }
+
+    // One bath in the loaded bath scene, from the greeting to the reward's request: with `greeting` the
+    // child first chooses that greeting character. `atPhase(n)` runs while phase n is on screen.
+    BathRun Bathe(const std::string& greeting, const std::function<bool()>& rewardAsked,
+                  const std::function<void(int)>& atPhase = nullptr) {
+        BathRun run;
+        auto shot = [&](int phase) {
+            if (atPhase) atPhase(phase);
+        };
+        auto* chars = Find<bath::Char>();
+        auto* washing = Find<bath::Washing>();
+        auto* drying = Find<bath::Drying>();
+        auto* combing = Find<bath::Combing>();
+        auto* dressing = Find<bath::Dressing>();
+        auto* bar = Find<bath::BathProgressBar>();
+        EXPECT_TRUE(chars && washing && drying && combing && dressing && bar);
+        if (!chars || !washing || !drying || !combing || !dressing || !bar) return run;
+
+        if (!greeting.empty()) {
+            EXPECT_TRUE(ChooseGreeting(greeting)) << greeting;
+        }
+        EXPECT_TRUE(TapStartButton());
+        shot(1);
+
+        // Soaping: every zone of the bathed character, until soaping is done.
+        EXPECT_TRUE(PickUpTool(0)) << "the sponge";
+        if (!chars->SelectedMainChar()) return run;
+        run.bathed = chars->SelectedMainChar()->CharacterType();
+        const auto& zones = ZonesOf(washing->charZones, run.bathed);
+        HoldToolAt(zones[0]->GetTransform().Position(), 2.6);
+        shot(2);
+        EXPECT_TRUE(Rub(zones, [&] { return !washing->IsWashing(); }, 2.6)) << "soaping";
+        for (auto* z : zones) EXPECT_EQ(z->ShownCount(), z->BubblesCount()) << "soaped";
+        Release();
+
+        // Showering: the left half, then the right half, under the flowing shower.
+        EXPECT_TRUE(PickUpTool()) << "the shower";
+        HoldToolAt(zones[1]->GetTransform().Position(), 2.0);
+        shot(3);
+        std::vector<bath::WashZone*> halves{zones[1], zones[0]};
+        EXPECT_TRUE(Rub(halves, [&] { return !washing->IsShowering() && bar->Progress() >= 1.0f; }, 5.5))
+            << "showering";
+        Release();
+        for (auto* z : zones) EXPECT_EQ(z->ShownCount(), 0) << "rinsed off";
+
+        // Drying: the hairdryer held over the character.
+        EXPECT_TRUE(PickUpTool(2)) << "the hairdryer";
+        HoldToolAt(zones[2]->GetTransform().Position(), 2.0);
+        shot(4);
+        EXPECT_TRUE(Rub({zones[2]}, [&] { return !drying->IsDrying(); }, 1.0)) << "drying";
+        Release();
+
+        // Combing: every zone again.
+        EXPECT_TRUE(PickUpTool()) << "the comb";
+        const auto& tufts = ZonesOf(combing->charZones, run.bathed);
+        HoldToolAt(tufts[0]->GetTransform().Position(), 2.6);
+        shot(5);
+        EXPECT_TRUE(Rub(tufts, [&] { return !combing->IsCombing(); }, 2.6)) << "combing";
+        Release();
+        for (auto* z : tufts) EXPECT_EQ(z->ShownCount(), 0) << "combed";
+
+        // Pajamas, picked up from the third variant and brought onto the character.
+        EXPECT_TRUE(PickUpTool(2)) << "the pajamas";
+        HoldToolAt(zones[2]->GetTransform().Position(), 0.3);
+        EXPECT_TRUE(dressing->IsDressed());
+        Release();
+        host_.RunFor(1.2);
+        shot(6);
+        if (auto entry = chars->SelectedMainChar()->skeletonAnimation->GetCurrent(0)) run.pajamas = entry->AnimationName();
+
+        run.reachedReward = host_.RunUntil(rewardAsked, 15.0);
+        return run;
     }
 
     engine::InputScript& Input() { return input_; }

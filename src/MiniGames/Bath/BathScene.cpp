@@ -226,10 +226,12 @@ HandleItem& AddTool(engine::Scene& scene, engine::Canvas& canvas) {
         HandleItemVariant record;
         record.zoneCollider = &variant.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.9f, 2.1f});
         record.zoneCollider->SetTrigger(true);
-        record.background = &MiniGameSceneKit::AddSprite(At(variant, "Highlight", {}), Art + "VariantHighlight",
-                                                         engine::SortingLayers::MiniGame, 2);
-        record.renderItem = &MiniGameSceneKit::AddSprite(At(variant, "Picture", {}), Art + "Sponge" + std::to_string(v + 1),
+        auto& picture = At(variant, "Picture", {});
+        record.renderItem = &MiniGameSceneKit::AddSprite(picture, Art + "Sponge" + std::to_string(v + 1),
                                                          engine::SortingLayers::MiniGame, 3);
+        // Under the picture, so the highlight hides with the tray while the tool is dragged.
+        record.background = &MiniGameSceneKit::AddSprite(At(picture, "Highlight", {0.0f, 0.0f, 0.01f}),
+                                                         Art + "VariantHighlight", engine::SortingLayers::MiniGame, 2);
         record.handleItemZone = static_cast<HandleItemZone>(v);
         record.background->GetGameObject().SetActive(v == 1);
         tool.zoneVariants.push_back(record);
