@@ -42,3 +42,35 @@ TEST_F(MapScenario, BatheThroughEveryPhaseInBothEntries) {
     host.RunFor(2.0);
     EXPECT_EQ(application.Resolve<SoundClipsFactory>().Pool().size(), poolAfterOne);
 }
+
+// Leaving in the middle of the shower ends the bath's phases and waits with its scene, and no sound the
+// tools kept goes on playing on the map.
+TEST_F(MapScenario, LeavingMidBathEndsItsPhasesWithTheScene) {
+    GiveFiveWatch giveFive(application);
+    ASSERT_TRUE(StartGame(MiniGameNames::Bath2));
+    BathChild child(host);
+    ASSERT_TRUE(child.TapStartButton());
+    ASSERT_TRUE(child.PickUpTool());
+    auto* washing = BathChild::Find<bath::Washing>();
+    const auto& zones = BathChild::ZonesOf(washing->charZones, bath::BathCharacterType::Squirrel);
+    ASSERT_TRUE(child.Rub(zones, [&] { return !washing->IsWashing(); }, 2.6));
+    child.Release();
+    ASSERT_TRUE(child.PickUpTool()) << "the shower";
+    child.HoldToolAt(zones[1]->GetTransform().Position(), 2.0);
+    child.Release();
+
+    engine::InputScript& input = child.Input();
+    input.TapObject("CloseMiniGameButton");
+    host.RunFor(0.5);
+    input.TapObject("CloseMiniGameButton");
+    ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::Bath2)); },
+                              10.0));
+    host.RunFor(3.0);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+    EXPECT_TRUE(giveFive.shown.empty());
+    for (const auto& clip : application.Resolve<SoundClipsFactory>().Pool()) {
+        if (auto* c = clip.Get()) {
+            EXPECT_FALSE(c->IsPlaying() && c->Name().rfind("Bath", 0) == 0) << c->Name();
+        }
+    }
+}
