@@ -119,3 +119,23 @@ TEST_F(HandleItemFixture, TheShowerTrayShowsOnlyItsMiddleVariant) {
     EXPECT_TRUE(lit(1));
     EXPECT_FALSE(lit(0) || lit(2));
 }
+
+// The pulse comes after its first delay, repeats, and stops for good at the pick-up.
+TEST_F(HandleItemFixture, ThePulseStopsAtThePickUp) {
+    tool->punchAnimationConfig = PunchAnimationConfig{{0.3f, 0.3f}, 0.5f, 0.6f, 1.0f, 1.0f, 4};
+    tool->DoPunch();
+    auto scale = [&] { return tool->GetTransform().LocalScale().x; };
+    host.RunFor(0.5);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "still within the first delay";
+    bool pulsed = false;
+    for (int i = 0; i < 60 && !pulsed; ++i) {
+        host.RunFrames(1);
+        pulsed = scale() > 1.01f;
+    }
+    EXPECT_TRUE(pulsed);
+    input.PressWorld({5.0f, 0.0f, 0.0f});
+    tool->StartMoving();
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    host.RunFor(4.0);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+}

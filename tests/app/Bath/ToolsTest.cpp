@@ -204,3 +204,18 @@ TEST_F(ToolsFixture, KeptSoundsAreFreedWhenTheToolsGo) {
     host.RunFrames(2);
     EXPECT_FALSE(kept.Active()) << "freed, not left holding its pooled object";
 }
+
+// Each tray variant has its own hairdryer animations; a press reported with no variant uses the second.
+TEST_F(ToolsFixture, TheHairdryerPlaysTheSetOfThePressedVariant) {
+    auto run = drying->PlayDrying(tool, bar);
+    const std::pair<HandleItemZone, const char*> cases[] = {{HandleItemZone::Zone1, "Hairdryer1/Appear1"},
+                                                            {HandleItemZone::Zone3, "Hairdryer3/Appear3"},
+                                                            {HandleItemZone::None, "Hairdryer2/Appear2"}};
+    for (const auto& [zone, name] : cases) {
+        tool.Press(zone);
+        host.RunFrames(1);
+        EXPECT_EQ(drying->hairdryer->skeletonAnimation->GetCurrent(0)->AnimationName(), name);
+        Release();
+        host.RunFor(1.0);
+    }
+}
