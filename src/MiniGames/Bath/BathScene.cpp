@@ -306,7 +306,8 @@ void BathScene::Build(engine::Scene& scene, bool multipleCharacters) {
     button.buttonImage = &buttonImage;
     buttonObject.SetActive(false);
 
-    AddTool(scene, canvas);
+    auto& tool = AddTool(scene, canvas);
+    tool.cameraMain = scene.FindObjectOfType<engine::Camera>(true);
 
     auto& curtainObject = scene.CreateObject("Curtain");
     curtainObject.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
@@ -316,7 +317,7 @@ void BathScene::Build(engine::Scene& scene, bool multipleCharacters) {
 
     scene.CreateObject("BathLearning").AddComponent<BathLearning>();
 
-    auto* camera = scene.FindObjectOfType<engine::Camera>(true);
+    auto* camera = tool.cameraMain;
     auto& transition = MiniGameSceneKit::AddCurtain(scene);
     if (camera) transition.GetTransform().SetParent(&camera->GetTransform(), true);
 }
