@@ -55,7 +55,7 @@ public:
 
     bool ChooseGreeting(const std::string& name) {
         auto* chars = Find<bath::Char>();
-        host_.RunFor(2.5);  // past the curtain's opening
+        if (!host_.RunUntil([] { return CurtainOpen(); }, 10.0)) return false;
         for (auto* g : chars->greetingsChars) {
             if (g->Name() != name) continue;
             input_.TapObject(name);
