@@ -5,6 +5,7 @@
 #include "UI/Views/GiveFive/GiveFiveView.h"
 #include "UI/Views/GiveFive/GiveFiveViewPresenter.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/InputScript.h"
 
 namespace app::testing {
 
@@ -17,11 +18,12 @@ struct GiveFiveWatch {
         subscription = application.Resolve<GiveFiveViewPresenter>().OnShowing.Subscribe(
             [this](MiniGameNames game) { shown.push_back(game); });
     }
-    // The tap on the reward's backdrop; false while no reward takes one.
-    static bool TapWhenReady() {
+    // A tap in the middle of the screen, where the child sees the reward, once the reward takes one; false
+    // while none does. The tap reaches the reward only when it is on screen.
+    static bool TapWhenReady(engine::InputScript& input) {
         auto* view = engine::SceneManager::Current().FindObjectOfType<GiveFiveView>();
         if (!view || !view->CanClose()) return false;
-        view->PlayFadeAnimation();
+        input.Tap({960.0f, 540.0f});
         return true;
     }
 };

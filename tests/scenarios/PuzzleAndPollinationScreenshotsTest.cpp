@@ -34,7 +34,6 @@ TEST_F(MapScenario, PuzzleAndPollinationScenesAtTheirStart) {
         engine::SurfacePtr picture = backend->ReadPixels();
         render.SetBackend(nullptr);
         EXPECT_EQ(IMG_SavePNG(picture.get(), (std::string(BERRYLAND_BUILD_DIR) + "/scene-" + scene + ".png").c_str()), 0);
-        machine.ChangeState(ApplicationState::MainMenu).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        ASSERT_TRUE(LeaveForTheMap(game));
     }
 }

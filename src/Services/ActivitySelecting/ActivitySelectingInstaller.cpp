@@ -14,8 +14,11 @@ void InstallActivitySelectingServices(engine::DiContainer& container, MiniGameOr
     container.BindSingle<MiniGameSelector>();
     container.BindSingle<MiniGameLoopActivity>();
     container.BindInstance(std::make_shared<MiniGameOrderConfig>(std::move(orderConfig)));
-    std::shared_ptr<IRandomGenerator> random = std::make_shared<SeededRandomGenerator>();
-    container.BindInstance(random);
+    // A generator the platform gave (a replayed run) is kept.
+    if (!container.TryResolve<IRandomGenerator>()) {
+        std::shared_ptr<IRandomGenerator> random = std::make_shared<SeededRandomGenerator>();
+        container.BindInstance(random);
+    }
     container.BindSingle<MiniGamePlayer>();
 }
 
