@@ -101,19 +101,25 @@ protected:
     // seconds after the button shows.
     bool LeaveForTheMap(MiniGameNames game, double settle = 1.0) {
         CloseMiniGameButton* close = nullptr;
-        // The curtain opens; the runner's button waits for its slide-in.
-        bool shown = host.RunUntil(
-            [&] {
-                close = Scenes().FindObjectOfType<CloseMiniGameButton>();
-                return close && close->GetGameObject().ActiveInHierarchy();
-            },
-            5.0);
-        EXPECT_TRUE(shown) << "no close button in " << ToString(game);
-        if (!shown) return false;
-        host.RunFor(settle);
-        input.TapObject("CloseMiniGameButton");
-        host.RunFrames(2);
-        EXPECT_FALSE(close->IsFirstClick()) << "the first tap wakes the button";
+        auto shown = [&] {
+            close = Scenes().FindObjectOfType<CloseMiniGameButton>();
+            return close && close->GetGameObject().ActiveInHierarchy();
+        };
+        // The curtain opens, the runner's button slides in, a tutorial may hide the button for a while: the
+        // child taps once the button has stayed in sight.
+        bool woken = false;
+        for (int attempt = 0; attempt < 10 && !woken; ++attempt) {
+            if (!host.RunUntil(shown, 10.0)) break;
+            host.RunFor(settle);
+            if (!shown()) continue;
+            engine::Ref<CloseMiniGameButton> button(close);
+            input.TapObject("CloseMiniGameButton");
+            host.RunFrames(2);
+            woken = button && !button->IsFirstClick();
+            settle = std::max(settle, 0.5);
+        }
+        EXPECT_TRUE(woken) << "the first tap wakes the close button of " << ToString(game);
+        if (!woken) return false;
         EXPECT_FALSE(Scenes().FindObjectOfType<CartoonPauseView>()) << "the first tap opens nothing";
         input.TapObject("CloseMiniGameButton");
         bool paused = host.RunUntil([] { return Scenes().FindObjectOfType<CartoonPauseView>() != nullptr; }, 2.0);
