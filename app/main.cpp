@@ -26,6 +26,14 @@
 #include "engine/settings/SettingsError.h"
 #include "BuildPaths.h"
 
+// The sanitizer build reads the repository's suppressions by itself, so a run started by hand reports only
+// leaks of our own code, not those of the system libraries loaded at run time.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" BERRYLAND_SOURCE_DIR "/scripts/lsan.supp:print_suppressions=0";
+}
+#endif
+
 namespace {
 
 using Options = engine::Settings;
