@@ -6,6 +6,7 @@
 #include "MiniGames/Blur.h"
 #include "Onboarding/Transition.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
+#include "UI/Views/ViewsAnchorSetter.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ void MiniGameSceneKit::AddCamera(engine::Scene& scene) {
     camera.SetOrthographicSize(5.4f);
     // Above the map or cartoon the game is loaded over.
     camera.SetDepth(10);
+    ViewsAnchorSetter::AddTo(object, ApplicationState::MiniGame);
 }
 
 Transition& MiniGameSceneKit::AddCurtain(engine::Scene& scene) {
@@ -63,6 +65,7 @@ CloseMiniGameButton& MiniGameSceneKit::AddCloseButton(engine::Scene& scene) {
     }
     auto& button = object.AddComponent<CloseMiniGameButton>();
     button.image = &image;
+    button.view = PauseView;
     return button;
 }
 

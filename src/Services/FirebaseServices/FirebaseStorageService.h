@@ -24,7 +24,8 @@ namespace app {
 //
 // A file is streamed to a part file, checked against the size its metadata gave and only then renamed into
 // place, so a cut or failed transfer never leaves a file that passes for a clip. A request's result says
-// whether every clip it named is present when it ends: a cancelled batch, a file whose metadata could not
+// whether every clip it named is present when it ends (part files left by an earlier run are removed when
+// the service is made): a cancelled batch, a file whose metadata could not
 // be read or a request that only waited for another batch can all end with false. Progress and every event
 // are raised on the main thread. Main thread only; lives for the whole run.
 class FirebaseStorageService {
@@ -78,6 +79,7 @@ private:
         int64_t totalBytes = 0;
     };
 
+    void RemoveLeftoverPartFiles() const;
     bool Exists(const std::string& fileName) const;
     bool AllPresent(const std::vector<std::string>& fileNames) const;
     bool NoConnection();
