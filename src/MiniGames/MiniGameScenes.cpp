@@ -28,6 +28,7 @@ engine::SceneDefinition MiniGameScenes::Placeholder(MiniGameNames game) {
     definition.build = [](engine::Scene& scene) {
         MiniGameSceneKit::AddCamera(scene);
         scene.CreateObject("PlaceholderMiniGame").AddComponent<PlaceholderMiniGame>();
+        MiniGameSceneKit::AddCloseButton(scene);
         MiniGameSceneKit::AddCurtain(scene);
     };
     definition.install = [game](engine::Scene& scene, engine::DiContainer& c) {

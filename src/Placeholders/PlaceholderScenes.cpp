@@ -44,30 +44,26 @@ struct Look {
     ApplicationState viewsState = ApplicationState::None;
 };
 
-// The games built so far, each with its button on the map.
-constexpr MiniGameNames MapGames[] = {
-    MiniGameNames::WhoLivesWhere,        MiniGameNames::WhatGrowsWhere,    MiniGameNames::RaspberryTreasure,
-    MiniGameNames::RaspberryTreasure2,   MiniGameNames::Puzzle,            MiniGameNames::Puzzle2,
-    MiniGameNames::PollinationOfFlowers, MiniGameNames::PickRaspberries,   MiniGameNames::PickCarrots,
-};
-
-// A row of buttons along the bottom of the map, one per built game, each starting its game with the loop
-// after it as the map's objects will.
+// Rows of buttons along the bottom of the map, one per game entry, each starting its game with the loop after
+// it as the map's objects will.
 void AddGameButtons(engine::GameObject& canvas) {
-    constexpr float Width = 2.0f, Step = 2.1f;
-    float x = -Step * static_cast<float>(std::size(MapGames) - 1) / 2.0f;
-    for (MiniGameNames game : MapGames) {
+    constexpr float Width = 0.76f, Step = 0.8f;
+    constexpr int PerRow = 24;
+    int i = 0;
+    for (MiniGameNames game : AllValues<MiniGameNames>()) {
+        if (game == MiniGameNames::None) continue;
         std::string name(ToString(game));
         auto& object = canvas.CreateChild("OpenMiniGameButton" + name);
+        float x = -Step * static_cast<float>(PerRow - 1) / 2.0f + Step * static_cast<float>(i % PerRow);
         object.GetTransform().SetLocalPosition({x, -4.3f, 0.0f});
         auto& image = object.AddComponent<engine::Image>();
         image.SetSize({Width, 1.2f});
         image.SetColor(engine::Color::FromBytes(255, 236, 170));
         object.AddComponent<OpenMiniGameButton>().miniGame = game;
-        auto& label = object.CreateChild("Label").AddComponent<engine::TextLabel>(name, 22);
+        auto& label = object.CreateChild("Label").AddComponent<engine::TextLabel>(name.substr(0, 4), 16);
         label.SetSize({Width - 0.1f, 1.2f});
         label.SetColor(engine::Color::FromBytes(60, 40, 20));
-        x += Step;
+        ++i;
     }
 }
 

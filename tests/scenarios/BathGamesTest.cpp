@@ -27,7 +27,7 @@ TEST_F(MapScenario, BatheThroughEveryPhaseInBothEntries) {
     EXPECT_EQ(first.bathed, bath::BathCharacterType::Pomsy);
     EXPECT_EQ(first.pajamas, "Pajama_loop_3");
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::Bath);
-    ASSERT_TRUE(LeaveThroughTheReward(SceneOf(MiniGameNames::Bath)));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::Bath));
     EXPECT_TRUE(ReportedDone(*fakes.events, "Bath"));
     host.RunFor(2.0);
     size_t poolAfterOne = application.Resolve<SoundClipsFactory>().Pool().size();
@@ -37,7 +37,7 @@ TEST_F(MapScenario, BatheThroughEveryPhaseInBothEntries) {
     ASSERT_TRUE(second.reachedReward);
     EXPECT_EQ(second.bathed, bath::BathCharacterType::Raccoon);
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::Bath2);
-    ASSERT_TRUE(LeaveThroughTheReward(SceneOf(MiniGameNames::Bath2)));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::Bath2));
     EXPECT_TRUE(ReportedDone(*fakes.events, "Bath2"));
     host.RunFor(2.0);
     EXPECT_EQ(application.Resolve<SoundClipsFactory>().Pool().size(), poolAfterOne);
@@ -59,12 +59,7 @@ TEST_F(MapScenario, LeavingMidBathEndsItsPhasesWithTheScene) {
     child.HoldToolAt(zones[1]->GetTransform().Position(), 2.0);
     child.Release();
 
-    engine::InputScript& input = child.Input();
-    input.TapObject("CloseMiniGameButton");
-    host.RunFor(0.5);
-    input.TapObject("CloseMiniGameButton");
-    ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::Bath2)); },
-                              10.0));
+    ASSERT_TRUE(LeaveForTheMap(MiniGameNames::Bath2, 0.1));
     host.RunFor(3.0);
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(giveFive.shown.empty());

@@ -42,9 +42,16 @@ TEST_F(MapScenario, CatchEveryFishTheCustomerAsksFor) {
     ASSERT_TRUE(sea && customer && bar && customer->bubbles);
     ASSERT_TRUE(host.RunUntil([&] { return bar->FilledCount() == 1; }, 15.0)) << "the tutorial's catch";
 
+    // A child taps a fish it can see clear of the other one.
+    auto apart = [&] {
+        const auto& fishes = sea->Fishes();
+        if (fishes.size() != 2) return false;
+        engine::Vector3 a = fishes[0]->GetTransform().Position(), b = fishes[1]->GetTransform().Position();
+        return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) > 2.5f * 2.5f;
+    };
     auto wishShown = [&] {
         return customer->bubbles->GetTransform().LocalScale().x == 1.0f && FishOf(*sea, *customer, true) &&
-               sea->Fishes().size() == 2;
+               sea->Fishes().size() == 2 && apart();
     };
     bool triedAWrongFish = false;
     while (!bar->IsFilled()) {
@@ -62,7 +69,7 @@ TEST_F(MapScenario, CatchEveryFishTheCustomerAsksFor) {
     }
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::Fishing);
-    ASSERT_TRUE(LeaveThroughTheReward("FishingMiniGame"));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::Fishing));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "Fishing"));
 }

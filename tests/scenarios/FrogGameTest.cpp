@@ -51,7 +51,7 @@ TEST_F(MapScenario, HopTheFrogAcrossThePond) {
     ASSERT_TRUE(HopAcrossThePond(host, input));
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::Frog);
-    ASSERT_TRUE(LeaveThroughTheReward("FrogMiniGame"));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::Frog));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "Frog"));
 }
@@ -67,8 +67,8 @@ TEST_F(MapScenario, FrogPlayedAsACartoonPartReturnsWhereItCameFrom) {
     ASSERT_TRUE(way);
     ASSERT_TRUE(host.RunUntil([&] { return way->CurrentLeaf() == way->leaves[1] && !way->leaves[2]->Block(); }, 10.0));
     ASSERT_TRUE(HopAcrossThePond(host, input));
-    ASSERT_TRUE(LeaveThroughTheReward("FrogMiniGame"));
-    ASSERT_TRUE(host.RunUntil([&] { return played.IsCompleted(); }, 5.0));
+    ASSERT_TRUE(TapTheRewardAway());
+    ASSERT_TRUE(host.RunUntil([&] { return played.IsCompleted(); }, 10.0));
     EXPECT_TRUE(played.GetResult());
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
 }

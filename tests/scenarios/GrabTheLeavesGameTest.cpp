@@ -51,7 +51,7 @@ TEST_F(MapScenario, GrabFallingLeavesUntilTheBarIsFull) {
     EXPECT_EQ(taps, static_cast<int>(bar->icons.size()));
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 20.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::GrabTheLeaves);
-    ASSERT_TRUE(LeaveThroughTheReward("GrabTheLeavesMiniGame"));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::GrabTheLeaves));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "GrabTheLeaves"));
 }
