@@ -155,10 +155,10 @@ void EventSystem::OnDown(const Input::PointerEvent& e) {
     s.data.position = s.data.pressPosition = e.position;
     s.data.pressTime = runtime_.GetTime().unscaledTime;
     if (!hits.empty()) {
-        s.camera = hits.front().camera;
+        s.camera = Ref<Camera>(hits.front().camera);
         s.data.hit = hits.front().object;
     } else {
-        s.camera = runtime_.Service<RenderSystem>().MainCamera();
+        s.camera = Ref<Camera>(runtime_.Service<RenderSystem>().MainCamera());
     }
     if (s.camera) s.data.worldPosition = s.data.pressWorldPosition = s.camera->ScreenToWorld(e.position);
     s.hitAtPress = s.data.hit;

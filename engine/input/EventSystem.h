@@ -67,7 +67,8 @@ public:
 private:
     struct PointerState {
         PointerEventData data;
-        Camera* camera = nullptr;
+        // Weak: the scene that owns the camera may unload while the finger is still down.
+        Ref<Camera> camera;
         Ref<GameObject> hitAtPress;
         Ref<GameObject> clickTarget;
         Ref<GameObject> dragTarget;

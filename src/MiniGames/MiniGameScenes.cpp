@@ -7,6 +7,8 @@
 #include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
 #include "MiniGames/Bath/BathScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
+#include "MiniGames/Forms/FormsScene.h"
+#include "MiniGames/Memories/MemoriesScene.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
@@ -65,6 +67,10 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, frog_game::FrogScene::Definition());
         } else if (game == MiniGameNames::Bath || game == MiniGameNames::Bath2) {
             catalog.Register(name, bath::BathScene::Definition(game));
+        } else if (game == MiniGameNames::Memories || game == MiniGameNames::Memories2) {
+            catalog.Register(name, MemoriesScene::Definition(game));
+        } else if (game == MiniGameNames::Forms || game == MiniGameNames::Forms2) {
+            catalog.Register(name, FormsScene::Definition(game));
         } else {
             catalog.Register(name, Placeholder(game));
         }
