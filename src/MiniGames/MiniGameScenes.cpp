@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "MiniGames/ColorSort/ColorSortScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -52,6 +53,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasureScene::Definition());
         } else if (game == MiniGameNames::RaspberryTreasure2) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
+        } else if (game == MiniGameNames::ColorSort || game == MiniGameNames::SizeSort) {
+            catalog.Register(name, color_sort::ColorSortScene::Definition(game));
         } else {
             catalog.Register(name, Placeholder(game));
         }
