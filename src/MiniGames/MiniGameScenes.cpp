@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MiniGames/ColorSort/ColorSortScene.h"
+#include "MiniGames/FeedTheAnimals/FeedTheAnimalsScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -55,6 +56,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
         } else if (game == MiniGameNames::ColorSort || game == MiniGameNames::SizeSort) {
             catalog.Register(name, color_sort::ColorSortScene::Definition(game));
+        } else if (game == MiniGameNames::FeedTheAnimals) {
+            catalog.Register(name, feed_animals::FeedTheAnimalsScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }
