@@ -116,3 +116,22 @@ TEST_F(MapScenario, SortBothSortingGamesThroughTheTouchInput) {
         EXPECT_TRUE(ReportedDone(*fakes.events, ToString(game)));
     }
 }
+
+// Leaving the game while the child still holds an item: the scene goes, the drag service lets the item go
+// without calling into the gone game, and lifting the finger afterwards does nothing.
+TEST_F(MapScenario, LeavingTheSortingGameWhileAnItemIsHeld) {
+    ASSERT_TRUE(StartGame(MiniGameNames::ColorSort));
+    SortingChild child(host, SceneOf(MiniGameNames::ColorSort));
+    auto standing = child.WaitForItems();
+    ASSERT_FALSE(standing.empty());
+    engine::InputScript input(host);
+    input.PressWorld(standing.front()->GetTransform().Position());
+    input.MoveTo(engine::InputScript::WorldToScreen({0.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(child.Mover().Block()) << "the item is held";
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::ColorSort)); }, 10.0));
+    EXPECT_EQ(application.Resolve<DragAndDropService>().Attached(), nullptr);
+    input.Release();
+    host.RunFrames(5);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+}

@@ -131,3 +131,24 @@ TEST_F(MapScenario, FeedTheAnimalsThroughTheTouchInput) {
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "FeedTheAnimals"));
 }
+
+// Leaving the game while the child holds a food and while an animal's sound plays: the scene goes, the
+// item is let go without calling into the gone game, and lifting the finger afterwards does nothing.
+TEST_F(MapScenario, LeavingTheFeedingGameWhileAFoodIsHeld) {
+    ASSERT_TRUE(StartGame(MiniGameNames::FeedTheAnimals));
+    FeedingChild child(host, SceneOf(MiniGameNames::FeedTheAnimals));
+    ASSERT_TRUE(child.WaitUntilFree());
+    FoodItem* food = child.Find(true);
+    ASSERT_TRUE(food);
+    engine::InputScript input(host);
+    input.PressWorld(food->GetTransform().Position());
+    input.MoveTo(engine::InputScript::WorldToScreen({3.0f, 3.0f, 0.0f}));
+    ASSERT_TRUE(child.Mover().Block()) << "the food is held";
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::FeedTheAnimals)); }, 10.0));
+    EXPECT_EQ(application.Resolve<DragAndDropService>().Attached(), nullptr);
+    input.Release();
+    host.RunFrames(5);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+}
