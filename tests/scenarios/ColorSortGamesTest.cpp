@@ -118,7 +118,7 @@ TEST_F(MapScenario, SortBothSortingGamesThroughTheTouchInput) {
 }
 
 // Leaving the game while the child still holds an item: the scene goes, the drag service lets the item go
-// without calling into the gone game, and lifting the finger afterwards does nothing.
+// without calling into the gone game, and ending the touch afterwards does nothing.
 TEST_F(MapScenario, LeavingTheSortingGameWhileAnItemIsHeld) {
     ASSERT_TRUE(StartGame(MiniGameNames::ColorSort));
     SortingChild child(host, SceneOf(MiniGameNames::ColorSort));
@@ -131,7 +131,8 @@ TEST_F(MapScenario, LeavingTheSortingGameWhileAnItemIsHeld) {
     machine.ChangeState(ApplicationState::MainMenu).Forget();
     ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::ColorSort)); }, 10.0));
     EXPECT_EQ(application.Resolve<DragAndDropService>().Attached(), nullptr);
-    input.Release();
+    // The touch ends by a cancel (as when the app loses focus).
+    input.Cancel();
     host.RunFrames(5);
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
 }

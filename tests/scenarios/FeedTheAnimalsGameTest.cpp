@@ -133,7 +133,7 @@ TEST_F(MapScenario, FeedTheAnimalsThroughTheTouchInput) {
 }
 
 // Leaving the game while the child holds a food and while an animal's sound plays: the scene goes, the
-// item is let go without calling into the gone game, and lifting the finger afterwards does nothing.
+// item is let go without calling into the gone game, and ending the touch afterwards does nothing.
 TEST_F(MapScenario, LeavingTheFeedingGameWhileAFoodIsHeld) {
     ASSERT_TRUE(StartGame(MiniGameNames::FeedTheAnimals));
     FeedingChild child(host, SceneOf(MiniGameNames::FeedTheAnimals));
@@ -148,7 +148,8 @@ TEST_F(MapScenario, LeavingTheFeedingGameWhileAFoodIsHeld) {
     ASSERT_TRUE(host.RunUntil(
         [&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::FeedTheAnimals)); }, 10.0));
     EXPECT_EQ(application.Resolve<DragAndDropService>().Attached(), nullptr);
-    input.Release();
+    // The touch ends by a cancel (as when the app loses focus).
+    input.Cancel();
     host.RunFrames(5);
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
 }
