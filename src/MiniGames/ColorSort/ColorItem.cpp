@@ -12,7 +12,8 @@ void ColorItem::Bounce() {
     if (spriteRenderer) spriteRenderer->SetSortingOrder(DragSortingOrder);
     KillTween();
     auto& t = GetTransform();
-    engine::Vector3 k = t.LocalScale();
+    if (!restScale_) restScale_ = t.LocalScale();
+    engine::Vector3 k = *restScale_;
     auto sequence = engine::Sequence::Create();
     sequence.Append(engine::ScaleTo(t, k * 0.85f, 0.12f).SetEase(engine::Ease::OutQuad))
         .Append(engine::ScaleTo(t, k * 1.05f, 0.15f).SetEase(engine::Ease::OutQuad))

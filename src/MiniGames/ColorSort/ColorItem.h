@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "MiniGames/ColorSort/ColorType.h"
 #include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -24,7 +27,8 @@ public:
     bool Block() const { return block_; }
     void SetBlock(bool block) { block_ = block; }
 
-    // The pick-up squash and stretch, 0.45 s.
+    // The pick-up squash and stretch, 0.45 s, about the item's resting scale (the one it had at its first
+    // bounce), so a bounce cut short by a new grab does not shrink it.
     void Bounce();
     // A red flash and a sideways shake, 0.5 s; at once when another tween runs.
     engine::Task<> PlayWrongAnimation();
@@ -39,6 +43,7 @@ public:
 
 private:
     engine::Tween currentTween_;
+    std::optional<engine::Vector3> restScale_;
     bool block_ = false;
 };
 

@@ -82,3 +82,16 @@ TEST(ColorItem, TheWrongAnimationIsLeftOutDuringTheBounce) {
     EXPECT_TRUE(full.IsCompleted());
     EXPECT_FLOAT_EQ(item.spriteRenderer->GetColor().g, 1.0f);
 }
+
+// A grab during the pick-up bounce starts the bounce again about the resting scale, so the item keeps its size.
+TEST(ColorItem, ABounceCutShortKeepsTheItemsSize) {
+    PiecesFixture f;
+    auto& item = f.MakeItem(ColorType::Green);
+    item.GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    item.Bounce();
+    f.host.RunFor(0.1);
+    item.Bounce();
+    f.host.RunFor(1.0);
+    EXPECT_FLOAT_EQ(item.GetTransform().LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(item.GetTransform().LocalScale().z, 1.0f);
+}
