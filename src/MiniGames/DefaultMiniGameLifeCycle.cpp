@@ -30,7 +30,7 @@ void DefaultMiniGameLifeCycle::InvokeOnStart() {
 
 engine::Task<> DefaultMiniGameLifeCycle::Start() {
     InvokeOnStart();
-    bool followsAnotherGame = miniGameLoopActivity_.IsLoopActive() && miniGameLoopActivity_.GameFinishedCount() > 0;
+    bool followsAnotherGame = miniGameLoopActivity_.IsLoopMode();
     if (followsAnotherGame || GameName() == MiniGameNames::Puzzle2) co_await viewTransition_.PlayOut();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +13,14 @@ namespace app {
 
 // One pointer-hand demonstration as plain steps, built in one go and handed to IHelpHand::PlaySequence.
 // Targets are weak: a step whose target is gone ends the sequence. The hand draws on the sorting layer
-// named by OnLayer, or on the hints' own layer ("HelpHand") when none is named.
+// named by OnLayer, or on the hints' own layer ("HelpHand") when none is named, at the order given by
+// InSortingOrder (0 when none is given).
 struct HelpHandStep {
-    enum class Kind { Show, MoveTo, Click, Wait, Hide, AttachTo };
+    enum class Kind { Show, MoveTo, Click, Wait, Hide, AttachTo, Move };
     Kind kind = Kind::Show;
     float duration = 0.0f;
     engine::Ref<engine::GameObject> target;  // MoveTo (followed while it moves), AttachTo
-    engine::Vector3 offset{};                // AttachTo
+    engine::Vector3 offset{};                // AttachTo; Move: the world position to go to
     std::function<bool()> until;             // AttachTo: rides along until this holds
 };
 
@@ -29,6 +31,10 @@ public:
     HelpHandSequence& Show(float duration) { return Add(HelpHandStep::Kind::Show, duration); }
     HelpHandSequence& MoveTo(engine::GameObject& target, float duration) {
         return Add(HelpHandStep::Kind::MoveTo, duration, &target);
+    }
+    // Straight to a fixed world position (x and y; the hand keeps its own z).
+    HelpHandSequence& Move(engine::Vector3 position, float duration) {
+        return Add(HelpHandStep::Kind::Move, duration, nullptr, position);
     }
     HelpHandSequence& Click() { return Add(HelpHandStep::Kind::Click); }
     HelpHandSequence& Wait(float seconds) { return Add(HelpHandStep::Kind::Wait, seconds); }
@@ -42,9 +48,15 @@ public:
         return *this;
     }
 
+    HelpHandSequence& InSortingOrder(int order) {
+        sortingOrder_ = order;
+        return *this;
+    }
+
     engine::Vector3 Start() const { return start_; }
     // Empty for the hints' own layer.
     const std::string& Layer() const { return layer_; }
+    const std::optional<int>& SortingOrder() const { return sortingOrder_; }
     const std::vector<HelpHandStep>& Steps() const { return steps_; }
 
 private:
@@ -62,6 +74,7 @@ private:
 
     engine::Vector3 start_;
     std::string layer_;
+    std::optional<int> sortingOrder_;
     std::vector<HelpHandStep> steps_;
 };
 

@@ -11,6 +11,9 @@ public:
     virtual int GameFinishedCount() const = 0;
     virtual bool IsGameClosed() const = 0;
     virtual void AddGameFinishedCount() = 0;
+    // Loop mode of a game: the loop runs and has finished a game already, so games with a selection view
+    // skip it and choose their level at random.
+    bool IsLoopMode() const { return IsLoopActive() && GameFinishedCount() > 0; }
 };
 
 }  // namespace app

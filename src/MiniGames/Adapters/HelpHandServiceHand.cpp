@@ -1,5 +1,7 @@
 #include "MiniGames/Adapters/HelpHandServiceHand.h"
 
+#include <string_view>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -13,9 +15,11 @@ engine::Transform& HelpHandServiceHand::Origin() {
 }
 
 engine::Task<> HelpHandServiceHand::PlaySequence(HelpHandSequence sequence, engine::CancellationToken token) {
-    HelpHandSequenceBuilder& builder = sequence.Layer().empty()
-                                           ? helpHandService_.Create(Origin(), sequence.Start())
-                                           : helpHandService_.Create(Origin(), sequence.Start(), sequence.Layer());
+    const std::string_view layer =
+        sequence.Layer().empty() ? HelpHandService::DefaultLayer : std::string_view(sequence.Layer());
+    HelpHandSequenceBuilder& builder =
+        sequence.SortingOrder() ? helpHandService_.Create(Origin(), sequence.Start(), *sequence.SortingOrder(), layer)
+                                : helpHandService_.Create(Origin(), sequence.Start(), layer);
     for (const HelpHandStep& step : sequence.Steps()) {
         using Kind = HelpHandStep::Kind;
         engine::GameObject* target = step.target.Get();
@@ -30,6 +34,7 @@ engine::Task<> HelpHandServiceHand::PlaySequence(HelpHandSequence sequence, engi
             case Kind::Wait: builder.Wait(step.duration); break;
             case Kind::Hide: builder.Hide(); break;
             case Kind::AttachTo: builder.AttachTo(target->GetTransform(), step.until, step.offset); break;
+            case Kind::Move: builder.Move(step.offset, step.duration); break;
         }
     }
     co_await builder.PlaySequence(token);

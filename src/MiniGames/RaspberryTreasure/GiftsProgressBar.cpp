@@ -20,6 +20,8 @@ void GiftsProgressBar::Init(MiniGameNames game) {
 
 void GiftsProgressBar::Init(bool mode) { InitFrom(mode ? iconTemplate2 : iconTemplate1); }
 
+void GiftsProgressBar::Init(GameMode mode) { Init(mode == GameMode::Space); }
+
 void GiftsProgressBar::InitFrom(const IconTemplate& iconTemplate) {
     if (maxGifts <= 0 || !iconTemplate) return;
     float left = -iconSpacing * static_cast<float>(maxGifts - 1) / 2.0f;
@@ -112,13 +114,19 @@ void GiftsProgressBar::Clear(int state) {
 }
 
 engine::Task<> GiftsProgressBar::FadeIcons(int state) {
-    for (auto* icon : icons_) icon->Fade(true);
+    // The icons of this clear only: a set removed and rebuilt meanwhile (the catching game's next world)
+    // keeps its own look.
+    std::vector<engine::Ref<ProgressBarIconRunner>> icons(icons_.begin(), icons_.end());
+    for (auto& icon : icons) {
+        if (icon) icon->Fade(true);
+    }
     try {
         co_await engine::Delay(1.0, DestroyToken());
     } catch (const engine::OperationCanceled&) {
         co_return;
     }
-    for (auto* icon : icons_) {
+    for (auto& icon : icons) {
+        if (!icon) continue;
         icon->Setup(state);
         icon->Fade(false);
     }

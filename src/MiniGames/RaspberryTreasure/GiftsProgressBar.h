@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "MiniGames/CatchFood/GameMode.h"
 #include "MiniGames/ISoundPlayer.h"
 #include "MiniGames/MiniGameNames.h"
 #include "engine/core/Event.h"
@@ -42,6 +43,8 @@ public:
     void Init(MiniGameNames game);
     // The second template when `mode` is true.
     void Init(bool mode);
+    // The catching game's worlds: the second template for Space, the first otherwise.
+    void Init(GameMode mode);
     void AddGift(RaspberryTreasureGift& gift);
     void FillIconWithoutGift();
     void Clear(int state);

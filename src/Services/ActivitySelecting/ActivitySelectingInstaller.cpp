@@ -14,7 +14,9 @@ void InstallActivitySelectingServices(engine::DiContainer& container, MiniGameOr
     container.BindSingle<MiniGameSelector>();
     container.BindSingle<MiniGameLoopActivity>();
     container.BindInstance(std::make_shared<MiniGameOrderConfig>(std::move(orderConfig)));
-    std::shared_ptr<IRandomGenerator> random = std::make_shared<SeededRandomGenerator>();
+    auto seeded = std::make_shared<SeededRandomGenerator>();
+    container.BindInstance(seeded);  // so a test can re-seed the project's draws
+    std::shared_ptr<IRandomGenerator> random = seeded;
     container.BindInstance(random);
     container.BindSingle<MiniGamePlayer>();
 }

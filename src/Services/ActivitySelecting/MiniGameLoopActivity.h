@@ -11,6 +11,8 @@ public:
     int32_t GameFinishedCount() const { return gameFinishedCount_; }
     // True after the player left the running game through the close flow.
     bool IsGameClosed() const { return isGameClosed_; }
+    // The loop runs and has finished a game already.
+    bool IsLoopMode() const { return isLoopActive_ && gameFinishedCount_ > 0; }
 
     void ActiveGameLoop(bool active) {
         isLoopActive_ = active;

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "Services/DragAndDrop/DragAndDropService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
 namespace app {
@@ -10,28 +13,49 @@ namespace app {
 // blocks and attaches the item to the drag service with the given drop callback. When the finger lets go,
 // the flag is cleared before the callback runs; a life cycle whose drop handling takes time calls Block()
 // at its start and Unblock() at its end, so drops never overlap.
+//
+// A drag that can no longer end in a drop (its item destroyed, or replaced on the drag service by another
+// attach) no longer blocks, so the mover is never stuck; a drop that comes after this flag has gone (its
+// mover destroyed) is ignored.
 class DragBlock {
 public:
     explicit DragBlock(DragAndDropService& service) : service_(service) {}
+    DragBlock(const DragBlock&) = delete;
+    DragBlock& operator=(const DragBlock&) = delete;
 
-    bool IsBlocked() const { return blocked_; }
-    void Block() { blocked_ = true; }
-    void Unblock() { blocked_ = false; }
+    bool IsBlocked() const { return handling_ || DragInProgress(); }
+    void Block() { handling_ = true; }
+    void Unblock() {
+        handling_ = false;
+        dragged_.Reset();
+    }
 
     // True when the drag started.
     bool TryDrag(engine::Transform& item, std::function<void()> onDrop) {
-        if (blocked_) return false;
-        blocked_ = true;
-        service_.Attach(item, [this, onDrop = std::move(onDrop)] {
-            blocked_ = false;
+        if (IsBlocked()) return false;
+        dragged_ = engine::Ref<engine::GameObject>(&item.GetGameObject());
+        std::weak_ptr<DragBlock*> self = self_;
+        service_.Attach(item, [self, onDrop = std::move(onDrop)] {
+            auto alive = self.lock();
+            if (!alive) return;
+            (*alive)->Unblock();
             if (onDrop) onDrop();
         });
         return true;
     }
 
 private:
+    bool DragInProgress() const {
+        engine::GameObject* item = dragged_.Get();
+        if (!item) return false;
+        engine::Transform* attached = service_.Attached();
+        return attached && &attached->GetGameObject() == item;
+    }
+
     DragAndDropService& service_;
-    bool blocked_ = false;
+    bool handling_ = false;
+    engine::Ref<engine::GameObject> dragged_;
+    std::shared_ptr<DragBlock*> self_ = std::make_shared<DragBlock*>(this);
 };
 
 }  // namespace app

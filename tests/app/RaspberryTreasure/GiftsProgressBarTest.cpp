@@ -81,3 +81,49 @@ TEST(GiftsProgressBar, FillingWithoutGiftsAndAnEmptyBar) {
     EXPECT_EQ(none.bar.IconsCount(), 0);
     EXPECT_TRUE(none.bar.IsFilled());
 }
+
+// The catching game's course between its worlds: the sea icons are cleared over to a stage's look, removed,
+// and a space set is built from the second template, whose first icon fills by itself.
+TEST(GiftsProgressBar, TheCatchingGameSwitchesItsIconsFromSeaToSpace) {
+    RunnerFixture f;
+    auto named = [](const char* name) {
+        return [name](engine::GameObject& parent) -> ProgressBarIconRunner& {
+            return parent.CreateChild(name).AddComponent<ProgressBarIconRunner>();
+        };
+    };
+    f.bar.iconTemplate1 = named("SeaIcon");
+    f.bar.iconTemplate2 = named("SpaceIcon");
+    f.bar.maxGifts = 3;
+    f.bar.Init(GameMode::Sea);
+    ASSERT_EQ(f.bar.IconsCount(), 3);
+    for (auto* icon : f.bar.Icons()) EXPECT_EQ(icon->GetGameObject().Name(), "SeaIcon");
+    for (int i = 0; i < 3; ++i) f.bar.FillIconWithoutGift();
+    ASSERT_TRUE(f.bar.IsFilled());
+
+    f.bar.Clear(1);
+    EXPECT_EQ(f.bar.FilledCount(), 0);
+    f.host.RunFor(3 * 0.03 + 1.1);
+    for (auto* icon : f.bar.Icons()) EXPECT_EQ(icon->CurrentState(), 1) << "the look of the stage after the fade";
+
+    std::vector<engine::Ref<ProgressBarIconRunner>> sea(f.bar.Icons().begin(), f.bar.Icons().end());
+    f.bar.RemoveIcons();
+    EXPECT_EQ(f.bar.IconsCount(), 0);
+    f.host.RunFrames(1);
+    for (auto& icon : sea) EXPECT_FALSE(icon) << "destroyed";
+
+    f.bar.Init(GameMode::Space);
+    ASSERT_EQ(f.bar.IconsCount(), 3);
+    for (auto* icon : f.bar.Icons()) EXPECT_EQ(icon->GetGameObject().Name(), "SpaceIcon");
+    f.bar.FillIconWithoutGift();
+    EXPECT_EQ(f.bar.FilledCount(), 1);
+    EXPECT_FALSE(f.bar.IsFilled());
+
+    // A set rebuilt while the clear before it still fades keeps the look it was made with.
+    f.bar.Clear(2);
+    f.host.RunFor(0.5);
+    f.bar.RemoveIcons();
+    f.bar.Init(GameMode::Sea);
+    f.host.RunFor(1.5);
+    ASSERT_EQ(f.bar.IconsCount(), 3);
+    for (auto* icon : f.bar.Icons()) EXPECT_EQ(icon->CurrentState(), 0);
+}

@@ -91,6 +91,38 @@ TEST_F(SkeletonFixture, AdvancesOnScaledTimeTimesItsOwnScale) {
     EXPECT_DOUBLE_EQ(walk->TrackTime(), 0.25);
 }
 
+// A character frozen mid-change (time scale 0) keeps both its track time and its mix; its current entry
+// names the animation asked for last, and rewinding that entry's track and mix times restarts it at once,
+// without blending from the animation before.
+TEST_F(SkeletonFixture, FreezingKeepsTheMixAndTheCurrentEntryCanBeRewound) {
+    skeleton.SetAnimation(0, "walk", true);
+    Run(0.5);
+    auto wave = skeleton.SetAnimation(0, "wave", true);
+    wave->SetMixDuration(0.25f);
+    Run(0.125);
+    skeleton.SetTimeScale(0.0f);
+    const float body = skeleton.PartObject("body")->GetTransform().LocalPosition().x;
+    Run(1.0);
+    ASSERT_EQ(skeleton.GetCurrent(0), wave);
+    EXPECT_EQ(skeleton.GetCurrent(0)->AnimationName(), "wave");
+    EXPECT_DOUBLE_EQ(wave->TrackTime(), 0.125);
+    EXPECT_FLOAT_EQ(wave->MixTime(), 0.125f);
+    EXPECT_FLOAT_EQ(skeleton.PartObject("body")->GetTransform().LocalPosition().x, body) << "halfway, and frozen";
+    EXPECT_NE(wave->MixingFrom(), nullptr);
+
+    skeleton.SetTimeScale(1.0f);
+    Run(0.25);
+    EXPECT_EQ(wave->MixingFrom(), nullptr) << "the mix goes on once thawed";
+
+    // Restarting the entry on screen from its first frame, as a character replaying its loop does.
+    Run(0.25);
+    wave->SetTrackTime(0.0);
+    wave->SetMixTime(0.0f);
+    Run(0.125);
+    EXPECT_DOUBLE_EQ(wave->TrackTime(), 0.125);
+    EXPECT_FLOAT_EQ(skeleton.PartObject("arm")->GetTransform().LocalRotation(), 22.5f);
+}
+
 // The pose of an animation set during the frame is shown that frame, before any time has passed.
 TEST_F(SkeletonFixture, NewAnimationShowsItsFirstFrameAtOnce) {
     skeleton.SetAnimation(0, "wave", false);
