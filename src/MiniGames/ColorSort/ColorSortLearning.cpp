@@ -54,6 +54,7 @@ engine::Task<> ColorSortLearning::DoPlay() {
 void ColorSortLearning::ShowHelpHand(ColorItem& item) {
     HelpHandSequence sequence(item.GetTransform().Position());
     sequence.OnLayer("MiniGame")
+        .InSortingOrder(3)
         .Show(helpHandShowDuration)
         .Click()
         .AttachTo(item.GetGameObject(), [this] { return helpHandDetach_; }, {0.0f, 0.0f, 0.0f});

@@ -51,6 +51,7 @@ engine::Task<> FeedAnimalsLearning::DoPlay() {
 void FeedAnimalsLearning::ShowHand(FoodItem& item) {
     HelpHandSequence sequence(item.GetTransform().Position());
     sequence.OnLayer("MiniGame")
+        .InSortingOrder(3)
         .Show(helpHandShowDuration)
         .Click()
         .AttachTo(item.GetGameObject(), [this] { return detach_; }, {0.0f, 0.0f, 0.0f});
