@@ -6,6 +6,8 @@
 #include "MiniGames/Frog/FrogScene.h"
 #include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
 #include "MiniGames/Bath/BathScene.h"
+#include "MiniGames/ColorSort/ColorSortScene.h"
+#include "MiniGames/FeedTheAnimals/FeedTheAnimalsScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Forms/FormsScene.h"
 #include "MiniGames/Memories/MemoriesScene.h"
@@ -71,6 +73,10 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, MemoriesScene::Definition(game));
         } else if (game == MiniGameNames::Forms || game == MiniGameNames::Forms2) {
             catalog.Register(name, FormsScene::Definition(game));
+        } else if (game == MiniGameNames::ColorSort || game == MiniGameNames::SizeSort) {
+            catalog.Register(name, color_sort::ColorSortScene::Definition(game));
+        } else if (game == MiniGameNames::FeedTheAnimals) {
+            catalog.Register(name, feed_animals::FeedTheAnimalsScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }
