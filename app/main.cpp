@@ -1,5 +1,6 @@
 // The executable: parses the flags, opens the window (or runs headless) and runs the frame loop.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,14 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsError.h"
 #include "BuildPaths.h"
+
+// The sanitizer build reads the repository's suppressions by itself, so a run started by hand reports only
+// leaks of our own code, not those of the system libraries loaded at run time.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" BERRYLAND_SOURCE_DIR "/scripts/lsan.supp:print_suppressions=0";
+}
+#endif
 
 namespace {
 
@@ -124,14 +133,35 @@ int RunWindowed(const Options& o) {
     return status;
 }
 
-}  // namespace
+// A screenshot that could not be written is known before the run rather than at its last frame.
+std::optional<std::string> ScreenshotProblem(const std::string& file) {
+    if (file.empty()) return std::nullopt;
+    std::filesystem::path path(file);
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "is a folder";
+    if (!std::filesystem::is_directory(folder, ec)) return "is in a folder that does not exist";
+    if (::access(folder.c_str(), W_OK) != 0) return "is in a folder that cannot be written";
+    return std::nullopt;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const auto& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(engine::Settings::Usage(), stdout);
+            return 0;
+        }
+    }
     Options options;
     try {
-        options = engine::Settings::Load(SettingsFile(), std::vector<std::string>(argv + 1, argv + argc));
+        options = engine::Settings::Load(SettingsFile(), args);
     } catch (const engine::SettingsError& e) {
         std::fprintf(stderr, "berryland: %s\n%s", e.what(), engine::Settings::Usage());
+        return 2;
+    }
+    if (auto problem = ScreenshotProblem(options.screenshot)) {
+        std::fprintf(stderr, "berryland: the screenshot %s %s\n", options.screenshot.c_str(), problem->c_str());
         return 2;
     }
     std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, engine::ProcessEnvironment());
@@ -144,4 +174,16 @@ int main(int argc, char** argv) {
     }
     options.dataDir = dataFolder.string();
     return options.headless ? RunHeadless(options) : RunWindowed(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever fails past the checks ends the run with its message and a status, not an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "berryland: %s\n", e.what());
+        return 1;
+    }
 }

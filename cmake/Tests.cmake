@@ -29,3 +29,7 @@ foreach(group engine app)
   endforeach()
 endforeach()
 berryland_test_folder(${CMAKE_SOURCE_DIR}/tests/scenarios test_scenarios)
+# The command-line tests run the executable itself.
+if(TARGET test_app_CommandLine)
+  add_dependencies(test_app_CommandLine berryland)
+endif()

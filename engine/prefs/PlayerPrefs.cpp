@@ -25,12 +25,16 @@ void PlayerPrefs::Load() {
     if (!in.good() && !in.eof()) return SetAside("cannot be read");
     nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) return SetAside("is not a JSON object");
-    std::map<std::string, std::string> values;
+    // A value of another type (a hand-edited number, say) resets its key alone, as an unreadable text under
+    // it does for its reader: the other keys hold the child's language, tutorials and onboarding.
     for (auto& [key, value] : j.items()) {
-        if (!value.is_string()) return SetAside("holds a value that is not a string under \"" + key + "\"");
-        values.emplace(key, value.get<std::string>());
+        if (value.is_string()) {
+            values_.emplace(key, value.get<std::string>());
+        } else {
+            Log::Warning("Preferences file {} holds a {} under \"{}\", not a text; that key is reset", file_.string(),
+                         value.type_name(), key);
+        }
     }
-    values_ = std::move(values);
 }
 
 void PlayerPrefs::SetAside(const std::string& why) {

@@ -7,8 +7,8 @@ namespace engine {
 
 // String values by key, kept in one JSON object file. Every change is saved at once, atomically (see
 // WriteFileAtomically), so a crash or a kill never loses an earlier save nor leaves a partial file. A file
-// that cannot be read or is not a JSON object of strings is moved aside as `<file>.corrupt-<time>` with a
-// warning, and the store starts empty. A failed save throws std::system_error and keeps the value in memory;
+// that cannot be read or is not a JSON object is moved aside as `<file>.corrupt-<time>` with a warning, and
+// the store starts empty; a key whose value is not a string is dropped alone, with a warning. A failed save throws std::system_error and keeps the value in memory;
 // the next change, or storing the same value again, retries it. Storing a value the file already holds
 // writes nothing.
 // Main thread only.

@@ -184,6 +184,8 @@ Settings Settings::Load(const std::filesystem::path& settingsFile, const std::ve
     Settings s;
     std::error_code ec;
     if (!settingsFile.empty() && std::filesystem::exists(settingsFile, ec)) {
+        if (std::filesystem::is_directory(settingsFile, ec))
+            throw SettingsError(fmt::format("settings: {} is a folder, not a file", settingsFile.string()));
         std::ifstream in(settingsFile);
         nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
         if (!in.good() && !in.eof()) throw SettingsError(fmt::format("settings: cannot read {}", settingsFile.string()));

@@ -10,6 +10,7 @@
 #include "MiniGames/PickingBase/PickingGameScenes.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
+#include "Services/Audio/AudioResumer.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "UI/Views/CartoonPause/CartoonPauseViewInject.h"
 #include "UI/Views/Continue/ContinueViewInject.h"
@@ -68,6 +69,8 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
         auto& online = scenes.PersistentScene().CreateObject("OnlineServices");
         online.AddComponent<FacebookInitializer>();
         online.AddComponent<TenjinInitializer>();
+        // Focus loss pauses what plays and focus regained resumes exactly that, for the whole run.
+        scenes.PersistentScene().CreateObject("AudioResumer").AddComponent<AudioResumer>();
     }
     // The app opens on the loading scene; the state machine is already in Loading and does not enter it.
     engine::SceneManager::Current().LoadScene(SceneLoadService::SceneName(Scenes::LoadingScreen)).Forget();

@@ -11,6 +11,7 @@
 #include "Platform/IPointerInput.h"
 #include "Platform/IPreferenceStore.h"
 #include "Platform/ITextResources.h"
+#include "Services/ActivitySelecting/IRandomGenerator.h"
 #include "Services/FirebaseServices/ClipServicesSettings.h"
 #include "engine/cloud/AnonymousAuth.h"
 #include "engine/cloud/CrashReporter.h"
@@ -34,7 +35,8 @@ struct CloudPorts {
     ClipServicesSettings clips;
 };
 
-// What the app is given by the platform; the registry binds each by instance. Every member must be set.
+// What the app is given by the platform; the registry binds each by instance. Every member must be set,
+// unless it says it is optional.
 struct ApplicationPorts {
     std::unique_ptr<IPreferenceStore> preferences;
     std::unique_ptr<IDevice> device;
@@ -49,6 +51,8 @@ struct ApplicationPorts {
     std::string attributionKey;
     CloudPorts cloud;
     std::unique_ptr<engine::IHaptics> haptics;
+    // Optional: the generator every draw goes through (a seeded one when unset), so a run can be replayed.
+    std::shared_ptr<IRandomGenerator> random;
 };
 
 // Binds every port by instance, as the project registry expects before it is installed.
@@ -69,6 +73,7 @@ inline void BindPorts(engine::DiContainer& c, ApplicationPorts& ports) {
     c.BindInstance(*ports.cloud.dependencies);
     c.BindInstance(*ports.cloud.crashes);
     c.BindInstance(ports.cloud.clips);
+    if (ports.random) c.BindInstance(ports.random);
 }
 
 // Cloud clients over local parts: sign-in kept in `signInFile`, remote values from `remoteSource`.

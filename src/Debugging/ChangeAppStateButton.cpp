@@ -1,5 +1,6 @@
 #include "Debugging/ChangeAppStateButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
@@ -12,9 +13,18 @@ void ChangeAppStateButton::Construct(AudioService& audioService, SimultaneousAct
 }
 
 engine::Task<> ChangeAppStateButton::DoClickAction() {
-    if (!applicationStateMachine_ || !miniGameLoopActivity_) co_return;
-    AppStateMachine& machine = *applicationStateMachine_;
-    MiniGameLoopActivity& loop = *miniGameLoopActivity_;
+    if (!applicationStateMachine_ || !miniGameLoopActivity_) return engine::CompletedTask();
+    return Leave(*applicationStateMachine_, *miniGameLoopActivity_, state);
+}
+
+engine::Task<> ChangeAppStateButton::Leave(AppStateMachine& machine, MiniGameLoopActivity& loop,
+                                           ApplicationState state) {
+    // The machine would drop this request: ending the loop or marking the game closed now would strand the
+    // app in whatever the running change leads to (a loop's next game with no loop, say).
+    if (machine.IsChanging() || machine.CurrentState() == state) {
+        engine::Log::Info("ChangeAppStateButton: the change to {} is not taken now", ToString(state));
+        co_return;
+    }
     if (machine.CurrentState() == ApplicationState::MiniGame) {
         if (loop.IsLoopActive()) loop.ActiveGameLoop(false);
         auto& scenes = engine::SceneManager::Current();

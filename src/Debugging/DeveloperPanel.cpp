@@ -1,10 +1,12 @@
 #include "Debugging/DeveloperPanel.h"
 
+#include "ApplicationStateMachine/AppStateMachine.h"
 #include "Common/EnumNames.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "Debugging/ChangeAppStateButton.h"
 #include "Debugging/DeveloperButtonFactory.h"
 #include "Debugging/DeveloperTestScene.h"
-#include "Debugging/LoadSceneButton.h"
+#include "Debugging/DeveloperActionButton.h"
 #include "Debugging/MiniGameDebugButtons.h"
 #include "Debugging/PlayMiniGameButton.h"
 #include "Debugging/ReturnToPreviousAppStateButton.h"
@@ -25,6 +27,17 @@ constexpr float Top = 5.4f - DeveloperButtonFactory::Height / 2 - 0.1f;
 template <typename TButton>
 TButton& AddButton(engine::GameObject& panel, int row, int column, std::string_view caption, engine::Color color) {
     return DeveloperButtonFactory::Add<TButton>(panel, DeveloperPanel::CellPosition(row, column), caption, color);
+}
+
+engine::Task<> OpenTests(AppStateMachine& machine, MiniGameLoopActivity& loop) {
+    if (machine.IsChanging()) co_return;
+    ApplicationState state = machine.CurrentState();
+    if (state == ApplicationState::MiniGame || state == ApplicationState::Cartoon)
+        co_await ChangeAppStateButton::Leave(machine, loop, ApplicationState::MainMenu);
+    if (machine.IsChanging() || machine.CurrentState() == ApplicationState::MiniGame ||
+        machine.CurrentState() == ApplicationState::Cartoon)
+        co_return;
+    co_await engine::SceneManager::Current().LoadScene(DeveloperTestScene::Name);
 }
 
 }  // namespace
@@ -64,8 +77,13 @@ engine::GameObject& DeveloperPanel::Create(engine::DiContainer& project) {
     }
     AddButton<ReturnToPreviousAppStateButton>(panel, row++, 0, "Back", stateColor);
     // The test scene replaces every scene without a state change; a state button leads back into the app.
-    AddButton<LoadSceneButton>(panel, ++row, 0, "Tests", testColor).sceneIndex =
-        LoadSceneButton::BuildIndexOf(DeveloperTestScene::Name);
+    // A game or a cartoon is left for the map first, as their own close does: their states' exits unload
+    // their scenes, which the test scene would otherwise have taken away.
+    auto& machine = project.Resolve<AppStateMachine>();
+    auto& loop = project.Resolve<MiniGameLoopActivity>();
+    AddButton<DeveloperActionButton>(panel, ++row, 0, "Tests", testColor).action = [&machine, &loop] {
+        return OpenTests(machine, loop);
+    };
     const ViewNames views[] = {ViewNames::Settings,     ViewNames::Language,       ViewNames::RateUs,
                                ViewNames::Loading,      ViewNames::InternetConnection, ViewNames::SelectActivity,
                                ViewNames::GiveFive,     ViewNames::CartoonPause,   ViewNames::Continue,

@@ -6,6 +6,7 @@
 #include "LoadingScreen/LoadingScreenAnimationController.h"
 #include "LoadingScreen/LoadingScreenInstaller.h"
 #include "LoadingScreen/LogoFigure.h"
+#include "UI/Views/ViewsAnchorSetter.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
@@ -39,6 +40,7 @@ engine::SceneDefinition LoadingScreenScene::Definition() {
         auto& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(OrthographicSize);
+        ViewsAnchorSetter::AddTo(cameraObject, ApplicationState::Loading);
 
         AddPicture(scene.CreateObject("Backdrop"), "Loading/backdrop", engine::SortingLayers::Background);
         auto& title = scene.CreateObject("Title");

@@ -4,6 +4,7 @@
 
 #include "Onboarding/Transition.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/Delay.h"
 #include "engine/tasks/OperationCanceled.h"
 
 namespace app {
@@ -26,6 +27,22 @@ void DefaultMiniGameLifeCycle::Dispose() { lifetime_.Cancel(); }
 void DefaultMiniGameLifeCycle::InvokeOnStart() {
     analyticsService_.SendGameAction(GameName(), "open");
     onStarted_.Raise();
+}
+
+namespace {
+
+engine::Task<> CloseWhenSettled(DefaultMiniGameLifeCycle& game, AppStateMachine& machine,
+                                engine::CancellationToken token) {
+    auto changing = [&machine] { return machine.IsChanging(); };
+    co_await engine::WaitWhile(changing, token);
+    co_await game.Close();
+}
+
+}  // namespace
+
+void DefaultMiniGameLifeCycle::RefuseToStart(const std::string& reason) {
+    engine::Log::Error("{} cannot start: {}", ToString(GameName()), reason);
+    CloseWhenSettled(*this, appStateMachine_, SceneToken()).Forget();
 }
 
 engine::Task<> DefaultMiniGameLifeCycle::Start() {

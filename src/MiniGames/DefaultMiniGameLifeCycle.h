@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "MiniGames/IGiveFivePresenter.h"
@@ -49,6 +50,9 @@ protected:
     virtual engine::Task<> ActionBeforeShowGiveFive();
 
     void InvokeOnStart();
+    // For a scene whose data cannot make a game: logs "<Game> cannot start: <reason>" and leaves, as Close
+    // does, once the state change that loaded the scene has ended (a change requested during it is dropped).
+    void RefuseToStart(const std::string& reason);
     engine::Task<> ShowGiveFive();
     void ReturnToPreviousAppState();
     // Cancelled by Close and when the scene unloads.

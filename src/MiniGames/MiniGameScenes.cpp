@@ -2,6 +2,12 @@
 
 #include <memory>
 
+#include "MiniGames/Fishing/FishingScene.h"
+#include "MiniGames/Frog/FrogScene.h"
+#include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
+#include "MiniGames/Bath/BathScene.h"
+#include "MiniGames/ColorSort/ColorSortScene.h"
+#include "MiniGames/FeedTheAnimals/FeedTheAnimalsScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/FindNumbers/FindNumbersScene.h"
 #include "MiniGames/MissingElement/MissingElementScene.h"
@@ -28,6 +34,7 @@ engine::SceneDefinition MiniGameScenes::Placeholder(MiniGameNames game) {
     definition.build = [](engine::Scene& scene) {
         MiniGameSceneKit::AddCamera(scene);
         scene.CreateObject("PlaceholderMiniGame").AddComponent<PlaceholderMiniGame>();
+        MiniGameSceneKit::AddCloseButton(scene);
         MiniGameSceneKit::AddCurtain(scene);
     };
     definition.install = [game](engine::Scene& scene, engine::DiContainer& c) {
@@ -60,10 +67,22 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, MissingElementScene::Definition());
         } else if (game == MiniGameNames::FindNumbers) {
             catalog.Register(name, FindNumbersScene::Definition());
+        } else if (game == MiniGameNames::Fishing) {
+            catalog.Register(name, fishing::FishingScene::Definition());
+        } else if (game == MiniGameNames::GrabTheLeaves) {
+            catalog.Register(name, grab_the_leaves::GrabTheLeavesScene::Definition());
+        } else if (game == MiniGameNames::Frog) {
+            catalog.Register(name, frog_game::FrogScene::Definition());
+        } else if (game == MiniGameNames::Bath || game == MiniGameNames::Bath2) {
+            catalog.Register(name, bath::BathScene::Definition(game));
         } else if (game == MiniGameNames::Memories || game == MiniGameNames::Memories2) {
             catalog.Register(name, MemoriesScene::Definition(game));
         } else if (game == MiniGameNames::Forms || game == MiniGameNames::Forms2) {
             catalog.Register(name, FormsScene::Definition(game));
+        } else if (game == MiniGameNames::ColorSort || game == MiniGameNames::SizeSort) {
+            catalog.Register(name, color_sort::ColorSortScene::Definition(game));
+        } else if (game == MiniGameNames::FeedTheAnimals) {
+            catalog.Register(name, feed_animals::FeedTheAnimalsScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }

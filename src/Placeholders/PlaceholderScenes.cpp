@@ -1,5 +1,6 @@
 #include "Placeholders/PlaceholderScenes.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
 #include "Services/VideoPlaying/ClipsLoader.h"
+#include "UI/Buttons/OpenMiniGameButton.h"
+#include "UI/Views/ViewsAnchorSetter.h"
 #include "engine/core/Color.h"
 #include "engine/di/DiContainer.h"
 #include "engine/render/Camera.h"
@@ -37,7 +40,32 @@ struct Look {
     bool mainCamera = true;
     // The state its camera is on in, for a scene that others stack on or that stacks on another.
     std::optional<ApplicationState> cameraState;
+    // The state the scene shows views in.
+    ApplicationState viewsState = ApplicationState::None;
 };
+
+// Rows of buttons along the bottom of the map, one per game entry, each starting its game with the loop after
+// it as the map's objects will.
+void AddGameButtons(engine::GameObject& canvas) {
+    constexpr float Width = 0.76f, Step = 0.8f;
+    constexpr int PerRow = 24;
+    int i = 0;
+    for (MiniGameNames game : AllValues<MiniGameNames>()) {
+        if (game == MiniGameNames::None) continue;
+        std::string name(ToString(game));
+        auto& object = canvas.CreateChild("OpenMiniGameButton" + name);
+        float x = -Step * static_cast<float>(PerRow - 1) / 2.0f + Step * static_cast<float>(i % PerRow);
+        object.GetTransform().SetLocalPosition({x, -4.3f, 0.0f});
+        auto& image = object.AddComponent<engine::Image>();
+        image.SetSize({Width, 1.2f});
+        image.SetColor(engine::Color::FromBytes(255, 236, 170));
+        object.AddComponent<OpenMiniGameButton>().miniGame = game;
+        auto& label = object.CreateChild("Label").AddComponent<engine::TextLabel>(name.substr(0, 4), 16);
+        label.SetSize({Width - 0.1f, 1.2f});
+        label.SetColor(engine::Color::FromBytes(60, 40, 20));
+        ++i;
+    }
+}
 
 void BuildScreen(engine::Scene& scene, const std::string& title, const Look& look) {
     auto& root = scene.CreateObject(title + "Placeholder");
@@ -80,6 +108,9 @@ void BuildScreen(engine::Scene& scene, const std::string& title, const Look& loo
     auto& buttonLabel = buttonObject.CreateChild(title + "ButtonLabel").AddComponent<engine::TextLabel>("Next", 64);
     buttonLabel.SetSize({4.0f, 1.4f});
     buttonLabel.SetColor(engine::Color::FromBytes(60, 40, 20));
+
+    ViewsAnchorSetter::AddTo(root, look.viewsState);
+    if (look.viewsState == ApplicationState::MainMenu) AddGameButtons(canvasObject);
 }
 
 engine::SceneDefinition Placeholder(Scenes sceneName, Look look,
@@ -109,7 +140,7 @@ engine::Task<> GoBackWhenSettled(AppStateMachine& machine, engine::Ref<Placehold
 void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
     catalog.Register(SceneLoadService::SceneName(Scenes::TechnicalScene), engine::SceneDefinition{});
 
-    Look onboarding{engine::Color::FromBytes(122, 199, 232), 0, 0, true, std::nullopt};
+    Look onboarding{engine::Color::FromBytes(122, 199, 232), 0, 0, true, std::nullopt, ApplicationState::Onboarding};
     catalog.Register(SceneLoadService::SceneName(Scenes::Onboarding),
                      Placeholder(Scenes::Onboarding, onboarding, [](engine::DiContainer& c) -> std::function<void()> {
                          auto& session = c.Resolve<SessionInfoService>();
@@ -121,7 +152,8 @@ void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
                      }));
 
     // The map's camera goes off while a cartoon (or a game) is over it, and the cartoon's is on only then.
-    Look mainMenu{engine::Color::FromBytes(120, 196, 98), 0, 0, true, ApplicationState::MainMenu};
+    Look mainMenu{engine::Color::FromBytes(120, 196, 98), 0, 0, true, ApplicationState::MainMenu,
+                  ApplicationState::MainMenu};
     auto mainMenuScene = Placeholder(Scenes::MainMenu, mainMenu, [](engine::DiContainer& c) -> std::function<void()> {
         auto& machine = c.Resolve<AppStateMachine>();
         return [&machine] { machine.ChangeState(ApplicationState::Cartoon).Forget(); };
@@ -133,7 +165,8 @@ void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
     };
     catalog.Register(SceneLoadService::SceneName(Scenes::MainMenu), std::move(mainMenuScene));
 
-    Look cartoon{engine::Color::FromBytes(236, 132, 160), 10, 1, false, ApplicationState::Cartoon};
+    Look cartoon{engine::Color::FromBytes(236, 132, 160), 10, 1, false, ApplicationState::Cartoon,
+                 ApplicationState::Cartoon};
     auto cartoonScene = Placeholder(Scenes::Cartoon, cartoon, [](engine::DiContainer& c) -> std::function<void()> {
         auto& machine = c.Resolve<AppStateMachine>();
         // Built during the change into Cartoon, when PreviousState names where it came from.

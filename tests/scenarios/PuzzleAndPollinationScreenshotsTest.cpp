@@ -5,6 +5,7 @@
 
 #include "MapScenario.h"
 #include "Application/Application.h"
+#include "BuildPaths.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
@@ -32,8 +33,7 @@ TEST_F(MapScenario, PuzzleAndPollinationScenesAtTheirStart) {
         host.RunFor(game == MiniGameNames::Puzzle2 ? 1.2 : 0.05);
         engine::SurfacePtr picture = backend->ReadPixels();
         render.SetBackend(nullptr);
-        EXPECT_EQ(IMG_SavePNG(picture.get(), ("scene-" + scene + ".png").c_str()), 0);
-        machine.ChangeState(ApplicationState::MainMenu).Forget();
-        ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));
+        EXPECT_EQ(IMG_SavePNG(picture.get(), (std::string(BERRYLAND_BUILD_DIR) + "/scene-" + scene + ".png").c_str()), 0);
+        ASSERT_TRUE(LeaveForTheMap(game));
     }
 }

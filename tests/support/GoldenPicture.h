@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "engine/render/SurfacePtr.h"
 
 namespace testsupport {
 
 // Compares a drawn picture with a committed one, channel by channel within a small tolerance; on a mismatch
-// the drawn picture is written to `failedFile` for a look. BERRYLAND_UPDATE_GOLDEN=1 rewrites the committed
+// the drawn picture is written to golden-failures/`failedFile` in the build folder for a look. BERRYLAND_UPDATE_GOLDEN=1 rewrites the committed
 // picture instead (and skips the test).
 inline void ExpectGoldenPicture(SDL_Surface* actual, const std::string& goldenPath, const std::string& failedFile) {
     if (std::getenv("BERRYLAND_UPDATE_GOLDEN")) {
@@ -35,9 +37,14 @@ inline void ExpectGoldenPicture(SDL_Surface* actual, const std::string& goldenPa
             bad += d > Tolerance ? 1 : 0;
         }
     }
-    if (bad > 0) IMG_SavePNG(actual, failedFile.c_str());
+    std::filesystem::path failed = std::filesystem::path(BERRYLAND_BUILD_DIR) / "golden-failures" / failedFile;
+    if (bad > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(failed.parent_path(), ec);
+        IMG_SavePNG(actual, failed.c_str());
+    }
     EXPECT_EQ(bad, 0) << "channels off by more than " << Tolerance << ", worst " << worst
-                      << "; the picture drawn is in " << failedFile;
+                      << "; the picture drawn is in " << failed.string();
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@ import importlib.machinery
 import importlib.util
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -183,6 +184,38 @@ class PlanTest(unittest.TestCase):
             self.assertEqual(proc.returncode, 1)
             self.assertIn("pop_up", proc.stderr)
             self.assertIn("sfx.json", proc.stderr)
+
+
+class PuzzleCharactersTest(unittest.TestCase):
+    """The puzzle's character art is what tools/puzzle-characters draws: fifteen different characters whose
+    empty icons are each their own silhouette."""
+
+    def setUp(self):
+        self.tool = load_tool("puzzle-characters")
+        self.files = self.tool.files()
+
+    def test_the_committed_art_is_what_the_tool_draws(self):
+        folder = os.path.join(TOOLS, "..", "content", "art", "MiniGames", "Puzzle")
+        for relative, text in self.files.items():
+            with open(os.path.join(folder, relative), encoding="utf-8") as f:
+                self.assertEqual(f.read(), text, relative + " differs from tools/puzzle-characters; run it")
+
+    def test_every_character_has_its_own_pieces_and_silhouette(self):
+        import xml.etree.ElementTree as ElementTree
+        names = list(self.tool.CHARACTERS)
+        self.assertEqual(len(names), 15)
+        for kind in ("Head", "Body", "Legs"):
+            drawn = {self.files[f"{n}{kind}.svg"].split("-->", 1)[1] for n in names}
+            self.assertEqual(len(drawn), 15, kind)
+        empty = [self.files[f"Icons/{n}Empty.svg"].split("-->", 1)[1] for n in names]
+        self.assertEqual(len(set(empty)), 15, "two empty icons look the same")
+        for n in names:
+            full = self.files[f"Icons/{n}Full.svg"]
+            self.assertNotIn(self.tool.SILHOUETTE, full.split("<g", 1)[1], n)
+            colours = set(re.findall(r'fill="(#[0-9a-fA-F]+)"', empty[names.index(n)].split("<g", 1)[1]))
+            self.assertEqual(colours, {self.tool.SILHOUETTE}, n + "'s empty icon is not one flat silhouette")
+        for relative, text in self.files.items():
+            ElementTree.fromstring(text)
 
 
 if __name__ == "__main__":

@@ -80,13 +80,11 @@ engine::Task<> SelectSideMiniGameLifeCycle::DropCallback(ObjectForPlacement& obj
     auto& t = obj.GetTransform();
     engine::Vector3 p = t.Position();
     t.SetPosition({p.x, p.y, movingObjectPosition_.z});
-    if (!ObjectInCorrectSide(obj) && !wasWrong_) {
-        wasWrong_ = true;
+    if (leniency_.Judge(ObjectInCorrectSide(obj)) == DropLeniency::Verdict::Refused) {
         haptics_.Play(engine::HapticPreset::Medium);
         obj.ReturnToSelectingArea(sides_.GetGameObject()).Forget();
         co_return;
     }
-    wasWrong_ = false;
     co_await obj.PutOnLocation(container_.GetLocationFor(obj, currentPhase_), 9.0f, false);
     UpdatePlacedObjects(obj).Forget();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MiniGames/DefaultMiniGameLifeCycle.h"
+#include "UI/Drag/DropLeniency.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/IInitializable.h"
@@ -54,7 +55,7 @@ private:
     Sides& sides_;
     engine::IHaptics& haptics_;
     std::vector<ObjectForPlacement*> placedObjects_;
-    bool wasWrong_ = false;
+    DropLeniency leniency_;
     engine::Vector3 movingObjectPosition_{};
     int currentPhase_ = 0;
     std::mt19937 random_{std::random_device{}()};

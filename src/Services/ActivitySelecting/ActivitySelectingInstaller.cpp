@@ -14,10 +14,13 @@ void InstallActivitySelectingServices(engine::DiContainer& container, MiniGameOr
     container.BindSingle<MiniGameSelector>();
     container.BindSingle<MiniGameLoopActivity>();
     container.BindInstance(std::make_shared<MiniGameOrderConfig>(std::move(orderConfig)));
-    auto seeded = std::make_shared<SeededRandomGenerator>();
-    container.BindInstance(seeded);  // so a test can re-seed the project's draws
-    std::shared_ptr<IRandomGenerator> random = seeded;
-    container.BindInstance(random);
+    // A generator the platform gave (a replayed run) is kept.
+    if (!container.TryResolve<IRandomGenerator>()) {
+        auto seeded = std::make_shared<SeededRandomGenerator>();
+        container.BindInstance(seeded);  // so a test can re-seed the project's draws
+        std::shared_ptr<IRandomGenerator> random = seeded;
+        container.BindInstance(random);
+    }
     container.BindSingle<MiniGamePlayer>();
 }
 

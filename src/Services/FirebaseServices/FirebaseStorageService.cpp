@@ -34,7 +34,26 @@ private:
 
 FirebaseStorageService::FirebaseStorageService(ICurrentLanguage& language, IInternetConnection& internet,
                                                const ClipServicesSettings& settings)
-    : language_(language), internet_(internet), settings_(settings) {}
+    : language_(language), internet_(internet), settings_(settings) {
+    RemoveLeftoverPartFiles();
+}
+
+// A run that was killed or quit mid-download leaves its part file behind; nothing ever resumes one, so it
+// would only take the child's disk space.
+void FirebaseStorageService::RemoveLeftoverPartFiles() const {
+    const std::string suffix = std::string(Extension) + ".part";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(settings_.dataFolder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError)) {
+            engine::Log::Info("Removed the unfinished download {}", it->path().string());
+        }
+    }
+}
 
 engine::Task<> FirebaseStorageService::Setup() {
     if (internet_.HasConnection())
@@ -170,17 +189,24 @@ engine::Task<bool> FirebaseStorageService::RunBatch(std::vector<std::string> fil
         int64_t requestedBytes = 0;
         for (auto& entry : kept) {
             if (cancel.IsCancellationRequested()) break;
+            // A file this batch does not fetch leaves its bytes out of the total, so the progress still
+            // reaches 100%.
             if (inFlight_.count(entry.fullName)) {
                 elsewhere.push_back(entry.fullName);
+                batch->totalBytes -= entry.size;
                 continue;
             }
             std::error_code ec;
-            if (std::filesystem::is_regular_file(entry.localPath, ec)) continue;
+            if (std::filesystem::is_regular_file(entry.localPath, ec)) {
+                batch->totalBytes -= entry.size;
+                continue;
+            }
             writing.push_back(std::make_unique<InFlight>(inFlight_, entry.fullName));
             int64_t before = requestedBytes;
             requestedBytes += entry.size;
-            engine::FileStore::Progress progress = [this, batch, before](int64_t bytes) {
-                ReportProgress(*batch, before + bytes);
+            std::weak_ptr<int> alive = lifetime_;
+            engine::FileStore::Progress progress = [this, alive, batch, before](int64_t bytes) {
+                if (!alive.expired()) ReportProgress(*batch, before + bytes);
             };
             requests.push_back({entry.ref, entry.localPath, entry.size, std::move(progress), MaxDownloadBytes});
             requested.push_back(&entry);

@@ -24,7 +24,8 @@ namespace app {
 //
 // A file is streamed to a part file, checked against the size its metadata gave and only then renamed into
 // place, so a cut or failed transfer never leaves a file that passes for a clip. A request's result says
-// whether every clip it named is present when it ends: a cancelled batch, a file whose metadata could not
+// whether every clip it named is present when it ends (part files left by an earlier run are removed when
+// the service is made): a cancelled batch, a file whose metadata could not
 // be read or a request that only waited for another batch can all end with false. Progress and every event
 // are raised on the main thread. Main thread only; lives for the whole run.
 class FirebaseStorageService {
@@ -78,6 +79,7 @@ private:
         int64_t totalBytes = 0;
     };
 
+    void RemoveLeftoverPartFiles() const;
     bool Exists(const std::string& fileName) const;
     bool AllPresent(const std::vector<std::string>& fileNames) const;
     bool NoConnection();
@@ -95,6 +97,9 @@ private:
     bool isLoading_ = false;
     uint64_t loadingBatch_ = 0;  // the batch that set isLoading_; 0: none
     uint64_t progressBatch_ = 0;  // the newest batch, the only one whose progress is reported
+    // Progress of a file still being written reaches the main thread after the service may have gone (the
+    // app quitting mid-download); it holds this weakly and is dropped once the service is gone.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
     uint64_t nextBatch_ = 1;
     std::set<std::string> inFlight_;  // full names being written by some batch
 };

@@ -1,5 +1,7 @@
 #include "Services/HelpHand/HelpHandCommandsSequence.h"
 
+#include <memory>
+
 #include "Services/HelpHand/HelpHand.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -24,7 +26,17 @@ engine::Task<> PlaySteps(std::vector<std::shared_ptr<const IHelpHandCommand>> co
     if (!Exists(hand)) co_return;
     // Linked first, so on cancellation the running step unwinds before the hand is freed underneath it.
     auto steps = engine::CancellationTokenSource::CreateLinked({token, hand->DestroyToken()});
-    auto registration = token.Register([hand] { Free(hand); });
+    // Freed at the cancel, the hand may be taken by a new demonstration before a callback step that ignores
+    // the token ends: from then on this sequence must not touch it again.
+    auto freed = std::make_shared<bool>(false);
+    auto onCancel = [hand, freed] {
+        *freed = true;
+        Free(hand);
+    };
+    auto registration = token.Register(onCancel);
+    auto release = [&hand, &freed] {
+        if (!*freed) Free(hand);
+    };
     try {
         for (const auto& command : commands) {
             if (!Exists(hand)) break;
@@ -35,14 +47,14 @@ engine::Task<> PlaySteps(std::vector<std::shared_ptr<const IHelpHandCommand>> co
     } catch (const engine::OperationCanceled&) {
         // Cancelled by the hand's own destruction alone: the demonstration just stops.
         if (token.IsCancellationRequested() || Exists(hand)) {
-            Free(hand);
+            release();
             throw;
         }
     } catch (...) {
-        Free(hand);
+        release();
         throw;
     }
-    Free(hand);
+    release();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class HelpHand;
 //
 // Ends: after the last step the hand is freed (inactive, its tweens killed, back at its base scale). A
 // cancelled token frees the hand at once and Play ends with engine::OperationCanceled, once the running step
-// has unwound (an AttachTo step first puts the hand back). A hand that is destroyed meanwhile stops the
+// has unwound (an AttachTo step first puts the hand back); from the cancel on, the sequence leaves the hand
+// alone, since a new demonstration may have taken it before a step that ignores the token ends. A hand that is destroyed meanwhile stops the
 // sequence before its next step, and Play ends normally. A step that throws ends Play with that error, after
 // the hand is freed.
 class HelpHandCommandsSequence {

@@ -2,6 +2,7 @@
 
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "UI/Views/ViewsAnchor.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace app {
@@ -9,6 +10,12 @@ namespace app {
 void ViewsAnchorSetter::Construct(ViewsAnchor& viewsAnchor, AppStateMachine& appStateMachine) {
     viewsAnchor_ = &viewsAnchor;
     appStateMachine_ = &appStateMachine;
+}
+
+ViewsAnchorSetter& ViewsAnchorSetter::AddTo(engine::GameObject& parent, ApplicationState state) {
+    auto& setter = parent.CreateChild("ViewsAnchor").AddComponent<ViewsAnchorSetter>();
+    setter.state = state;
+    return setter;
 }
 
 void ViewsAnchorSetter::Start() {

@@ -9,8 +9,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -25,6 +26,10 @@ public:
     std::optional<ApplicationState> state;
 
     void Construct(ViewsAnchor& viewsAnchor, AppStateMachine& appStateMachine);
+
+    // A "ViewsAnchor" child of `parent` carrying a setter for `state`: views then open where `parent` is, so a
+    // scene whose camera moves puts it under its camera.
+    static ViewsAnchorSetter& AddTo(engine::GameObject& parent, ApplicationState state);
 
 protected:
     void Start() override;

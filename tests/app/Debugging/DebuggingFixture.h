@@ -17,6 +17,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/Delay.h"
 #include "engine/testing/TestHost.h"
 
 namespace app::testing {
@@ -30,12 +31,22 @@ struct InstantState : IApplicationState {
     engine::Task<> Exit(ApplicationState) override { co_return; }
 };
 
+// A state whose Enter takes a second, so a change into it is still running when a button is tapped.
+struct SlowState : IApplicationState {
+    explicit SlowState(ApplicationState s) : state(s) {}
+    ApplicationState state;
+    ApplicationState StateName() const override { return state; }
+    engine::Task<> Enter(ApplicationState) override { co_await engine::Delay(1.0); }
+    engine::Task<> Exit(ApplicationState) override { co_return; }
+};
+
 // A project container with a state machine of instant states (in Loading, as at launch), the buttons'
 // services, the view service and the mini-game loop services.
 struct DebuggingFixture : ::testing::Test {
     InstantState loading{ApplicationState::Loading}, menu{ApplicationState::MainMenu},
         cartoon{ApplicationState::Cartoon}, game{ApplicationState::MiniGame};
-    AppStateMachine machine{std::vector<IApplicationState*>{&loading, &menu, &cartoon, &game}};
+    SlowState gameSwitch{ApplicationState::GameSwitchState};
+    AppStateMachine machine{std::vector<IApplicationState*>{&loading, &menu, &cartoon, &game, &gameSwitch}};
     engine::DiContainer container;
     engine::TestHost host;
     FakeAudio audio;

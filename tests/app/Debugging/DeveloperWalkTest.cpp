@@ -8,6 +8,7 @@
 #include "Debugging/DeveloperPanel.h"
 #include "Debugging/DeveloperTestScene.h"
 #include "Debugging/MiniGameDebugButtons.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "Services/Language/LanguageService.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/scene/SceneManager.h"
@@ -65,4 +66,42 @@ TEST(DeveloperWalk, ThroughAGameAndTheTestScene) {
     EXPECT_TRUE(host.Logs().Contains("Complete"));
     for (const auto& e : host.Logs().Entries())
         EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+}
+
+// The test scene opened while a game runs leaves the game for the map first, so the state buttons still
+// change state afterwards (the game's exit has no scene to miss).
+TEST(DeveloperWalk, TheTestSceneOpenedDuringAGameLeavesTheStatesWorking) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    auto& scenes = engine::SceneManager::Current();
+    ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
+    DeveloperPanel::Create(application.Project());
+    engine::InputScript taps(host);
+    auto tap = [&](const char* name) {
+        host.RunFrames(4);
+        taps.TapObject(name);
+    };
+    auto settled = [&](ApplicationState state) {
+        return host.RunUntil([&] { return machine.CurrentState() == state && !machine.IsChanging(); }, 10.0);
+    };
+
+    tap("Dev_PickCarrots");
+    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("PickCarrotsMiniGame"); }, 10.0));
+    ASSERT_TRUE(settled(ApplicationState::MiniGame));
+    host.Logs().Clear();
+    tap("Dev_Tests");
+    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded(DeveloperTestScene::Name); }, 10.0));
+    EXPECT_FALSE(scenes.IsLoaded("PickCarrotsMiniGame"));
+    EXPECT_FALSE(application.Resolve<MiniGameLoopActivity>().IsLoopActive());
+
+    tap("Dev_Cartoon");
+    ASSERT_TRUE(settled(ApplicationState::Cartoon));
+    tap("Dev_MainMenu");
+    ASSERT_TRUE(settled(ApplicationState::MainMenu));
+    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("MainMenu"); }, 10.0));
+    EXPECT_FALSE(host.Logs().Contains("is not loaded"));
 }

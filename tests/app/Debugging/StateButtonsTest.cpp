@@ -74,6 +74,33 @@ TEST_F(StateButtonsTest, ChangeAppStateEndsTheLoopOnlyWhenLeavingAMiniGame) {
     }
 }
 
+// A tap while a change runs (a loop game handing over to the next one) would have its request dropped, so it
+// changes nothing: the loop goes on and the game is not marked closed; in the next game, a tap leaves.
+TEST_F(StateButtonsTest, ChangeAppStateDuringARunningChangeChangesNothing) {
+    Change(ApplicationState::MainMenu);
+    Change(ApplicationState::MiniGame);
+    auto& loop = container.Resolve<MiniGameLoopActivity>();
+    loop.ActiveGameLoop(true);
+    loop.SetGameClosedState(false);
+    auto& button = Make<ChangeAppStateButton>(screen);
+    button.state = ApplicationState::MainMenu;
+
+    machine.ChangeState(ApplicationState::GameSwitchState).Forget();
+    ASSERT_TRUE(machine.IsChanging());
+    Tap(button);
+    EXPECT_TRUE(loop.IsLoopActive());
+    EXPECT_FALSE(loop.IsGameClosed());
+    host.RunFor(1.1);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::GameSwitchState);
+
+    Change(ApplicationState::MiniGame);  // the loop's next game
+    Tap(button);
+    host.RunFrames(2);
+    EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
+    EXPECT_FALSE(loop.IsLoopActive());
+    EXPECT_TRUE(loop.IsGameClosed());
+}
+
 // A build index is a place in the catalogue's registration order (a scene registered again keeps its place);
 // the scene loads alone without a state change, and an index outside the catalogue fails before anything
 // is unloaded.

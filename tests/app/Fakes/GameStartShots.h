@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "BuildPaths.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "app/Fakes/FakePlatform.h"
@@ -32,7 +33,8 @@ inline void WriteGameStartShots(std::initializer_list<MiniGameNames> games, doub
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    std::filesystem::create_directories("screenshots");
+    const std::filesystem::path folder = std::filesystem::path(BERRYLAND_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
 
     for (MiniGameNames game : games) {
         std::string scene = std::string(ToString(game)) + "MiniGame";
@@ -46,7 +48,7 @@ inline void WriteGameStartShots(std::initializer_list<MiniGameNames> games, doub
         host.RunFor(settleSeconds);
         engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
         render.SetBackend(nullptr);
-        ASSERT_EQ(IMG_SavePNG(shot.get(), ("screenshots/" + scene + ".png").c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(shot.get(), (folder / (scene + ".png")).c_str()), 0);
 
         std::set<uint32_t> colours;
         for (int y = 0; y < shot->h; y += 9) {

@@ -134,6 +134,35 @@ TEST_F(StorageDownloads, DownloadsMissingClipsInOrderWithProgressOfTheWholeBatch
     EXPECT_FALSE(service_.IsLoading());
 }
 
+// A clip that appears while its batch asks for the sizes (another batch, a copy by hand) is not fetched, and
+// its bytes leave the batch's total: the progress still ends at 100%.
+TEST_F(StorageDownloads, AClipThatAppearsMeanwhileLeavesTheTotalAndProgressEndsAtAHundred) {
+    bucket_.Add("Fribi_1", 100);
+    bucket_.Add("Pomsy_1", 300);
+    auto task = service_.LoadFilesToLocal({"Fribi_1", "Pomsy_1"}, true);
+    TempFolder::Write(bucket_.Local("Pomsy_1"), "copied");
+    EXPECT_TRUE(Result(task));
+    EXPECT_EQ(TempFolder::Read(bucket_.Local("Pomsy_1")), "copied");
+    ASSERT_FALSE(seen_.reports.empty());
+    EXPECT_EQ(seen_.reports.back().TotalBytes, 100);
+    EXPECT_FLOAT_EQ(seen_.reports.back().Percent(), 100.0f);
+}
+
+// A part file left by a run that was killed or quit mid-download is removed when the app starts; other
+// files of the data folder stay.
+TEST_F(StorageDownloads, APartFileLeftByAnEarlierRunIsRemovedAtStart) {
+    fs::path part = bucket_.Local("Fribi_1");
+    part += ".part";
+    TempFolder::Write(part, "half a clip");
+    fs::path other = bucket_.Local("Pomsy_1").parent_path() / "notes.part";
+    TempFolder::Write(other, "not ours");
+    TempFolder::Write(bucket_.Local("Pomsy_1"), "clip");
+    FirebaseStorageService restarted(language_, internet_, bucket_.Settings());
+    EXPECT_FALSE(fs::exists(part));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(bucket_.Local("Pomsy_1")));
+}
+
 // A failing file in the middle of three: what the batch gives back, which files it leaves, and whether it
 // says it finished.
 TEST_F(StorageDownloads, AFailingFileEndsTheBatchAsItShould) {

@@ -209,6 +209,35 @@ TEST_F(HelpHandSequenceTest, CancelDuringACallbackRunsNoLaterStep) {
     EXPECT_EQ(hand.GetTransform().Position(), (Vector3{0, 0, 0}));
 }
 
+// A callback that outlives its cancel ends while the freed hand already plays a new demonstration: the old
+// sequence leaves that hand alone, so it does not go dark in the middle of the new one.
+TEST_F(HelpHandSequenceTest, ACallbackEndingAfterItsCancelLeavesTheReusedHandAlone) {
+    auto& anchor = Object("Anchor", {0, 0, 0});
+    engine::CancellationTokenSource cts;
+    engine::CompletionSource<> callback;
+    auto& b1 = service.Create(anchor);
+    HelpHand& hand = *b1.Hand();
+    auto first = b1.Show(0.01f).AddCallBack([&callback] { return callback.GetTask(); }).PlaySequence(cts.Token());
+    host.RunFor(0.1);
+    cts.Cancel();
+
+    auto& b2 = service.Create(anchor, {2, 0, 0});
+    ASSERT_EQ(b2.Hand(), &hand);
+    auto second = b2.Show(0.01f).Wait(1.0f).PlaySequence({});
+    host.RunFor(0.2);
+    ASSERT_TRUE(hand.Active());
+    callback.TrySetResult();
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_THROW(first.GetResult(), engine::OperationCanceled);
+    EXPECT_TRUE(hand.Active()) << "the new demonstration keeps its hand";
+    EXPECT_TRUE(hand.GetGameObject().ActiveSelf());
+    host.RunFor(0.5);
+    EXPECT_TRUE(hand.Active());
+    ASSERT_TRUE(host.RunUntil([&] { return second.IsCompleted(); }, 2.0));
+    second.GetResult();
+    EXPECT_FALSE(hand.Active());
+}
+
 // The mended fault: a cancel while attached used to leave the freed hand under the target, so it would
 // die with the target's scene; now the hand is back at the persistent root, with no tween left on it.
 TEST_F(HelpHandSequenceTest, CancelDuringAttachToRestoresTheParentAndKillsTheTweens) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "MemoriesFixture.h"
+#include "MiniGames/LevelSelector/LevelSelectorView.h"
+#include "UI/Buttons/UIButton.h"
 #include "engine/scene/Transform.h"
 
 using namespace app;
@@ -165,4 +167,43 @@ TEST_F(MemoriesFixture, UnplayableLevelDataKeepsTheGameFromStarting) {
     EXPECT_EQ(Count(journal, "open Memories"), 0u);
     EXPECT_FALSE(broken.GetLeafsMatrix());
     EXPECT_FALSE(selector.GetGameObject().ActiveSelf());
+}
+
+// A chosen difficulty shows only its own board picture; playing asks for its level, and a difficulty without
+// a level asks for nothing, from the view's play button and from the selector's own.
+TEST_F(MemoriesFixture, TheChoiceShowsItsBoardAndAsksOnlyForLevelsThatExist) {
+    auto& easy = MakeLevel("LevelEasy", 2, 2, {{C::Frog, C::Fish}});
+    auto& viewObject = scene.CreateObject("LevelSelectorView");
+    auto& view = viewObject.AddComponent<LevelSelectorView>();
+    auto& own = scene.CreateObject("OwnPlayButton").AddComponent<UIButton>();
+    auto& selectorObject = scene.CreateObject("Selector");
+    selectorObject.SetActive(false);
+    auto& chooser = selectorObject.AddComponent<MemoriesLevelSelector>();
+    chooser.view = &view;
+    chooser.playButton = &own;
+    chooser.levels = {{LevelDifficultyType::Easy, &easy}};
+    std::vector<engine::GameObject*> pictures;
+    for (LevelDifficultyType d : AllValues<LevelDifficultyType>()) {
+        pictures.push_back(&scene.CreateObject("LevelView" + std::string(ToString(d))));
+        chooser.levelViews.emplace_back(d, pictures.back());
+    }
+    selectorObject.SetActive(true);
+    host.RunFrames(1);
+    std::vector<MemoriesLevel*> asked;
+    auto sub = chooser.OnLevelSelected.Subscribe([&](MemoriesLevel& level) { asked.push_back(&level); });
+
+    view.OnLevelSelected.Raise(LevelDifficultyType::Hard);
+    EXPECT_FALSE(pictures[0]->ActiveSelf());
+    EXPECT_FALSE(pictures[1]->ActiveSelf());
+    EXPECT_TRUE(pictures[2]->ActiveSelf());
+    view.OnPlayClicked.Raise(LevelDifficultyType::Hard);
+    own.OnClicked.Raise();
+    EXPECT_TRUE(asked.empty()) << "Hard has no level";
+
+    view.OnLevelSelected.Raise(LevelDifficultyType::Easy);
+    EXPECT_TRUE(pictures[0]->ActiveSelf());
+    EXPECT_FALSE(pictures[2]->ActiveSelf());
+    own.OnClicked.Raise();
+    view.OnPlayClicked.Raise(LevelDifficultyType::Easy);
+    EXPECT_EQ(asked, (std::vector<MemoriesLevel*>{&easy, &easy}));
 }

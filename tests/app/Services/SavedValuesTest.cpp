@@ -97,9 +97,19 @@ TEST_F(SavedValuesFixture, ACorruptSessionStartsAgainFromOneAndIsRepaired) {
     EXPECT_EQ(store.GetString(SessionInfoService::SaveKey), R"({"Number":1,"isOnboardingCompleted":false})");
 }
 
-TEST_F(SavedValuesFixture, CounterAtItsLimitStaysThere) {
-    store.SetString(SessionInfoService::SaveKey, R"({"Number":2147483647})");
-    EXPECT_EQ(StartOnce(), 2147483647);
+// A counter at or past the 32-bit limits (an edited file) saturates there instead of wrapping round.
+TEST_F(SavedValuesFixture, CounterAtOrBeyondItsLimitsSaturates) {
+    struct Case {
+        const char* stored;
+        int afterStart;
+    };
+    for (const Case& c : {Case{"2147483647", 2147483647}, Case{"2147483648", 2147483647},
+                          Case{"4294967296", 2147483647}, Case{"18446744073709551615", 2147483647},
+                          Case{"-2147483649", -2147483647}, Case{"-9223372036854775808", -2147483647}}) {
+        SCOPED_TRACE(c.stored);
+        store.SetString(SessionInfoService::SaveKey, std::string(R"({"Number":)") + c.stored + "}");
+        EXPECT_EQ(StartOnce(), c.afterStart);
+    }
 }
 
 TEST_F(SavedValuesFixture, CompletedOnboardingSurvivesARestartAndTheEndOfRunSave) {

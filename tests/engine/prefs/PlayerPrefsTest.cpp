@@ -65,7 +65,7 @@ TEST_F(PrefsFolder, ValuesSurviveReopeningAndMissingKeysGiveTheDefault) {
 }
 
 TEST_F(PrefsFolder, CorruptFileIsSetAsideReportedAndReplacedByTheNextSave) {
-    const char* bad[] = {"{\"SessionInfoKey\": \"{\\\"Num", "[1,2,3]", R"({"a": 5})", "\x01\x02garbage"};
+    const char* bad[] = {"{\"SessionInfoKey\": \"{\\\"Num", "[1,2,3]", "\x01\x02garbage"};
     for (const char* text : bad) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -81,6 +81,41 @@ TEST_F(PrefsFolder, CorruptFileIsSetAsideReportedAndReplacedByTheNextSave) {
         p.SetString("k", "v");
         EXPECT_EQ(PlayerPrefs(File()).GetString("k"), "v");
         EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 1u);
+    }
+}
+
+// One value of another type than text resets its key alone, with a warning naming it: the language, the
+// tutorial flags and the finished onboarding under the other keys stay, and the file is not set aside.
+TEST_F(PrefsFolder, AValueOfAnotherTypeResetsOnlyItsKey) {
+    const nlohmann::json good = {{"SessionInfoKey", R"({"Number":4,"isOnboardingCompleted":true})"},
+                                 {"CurrentLanguageV1.01", "1"},
+                                 {"PickCarrots_Learning_IsPlayed", "true"}};
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+    };
+    for (const Case& c : {Case{"SessionInfoKey", 5}, Case{"CurrentLanguageV1.01", true},
+                          Case{"PickCarrots_Learning_IsPlayed", nullptr}, Case{"SessionInfoKey", {{"Number", 4}}},
+                          Case{"CurrentLanguageV1.01", nlohmann::json::array({1})},
+                          Case{"SessionInfoKey", 4294967296.5}}) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        nlohmann::json file = good;
+        file[c.key] = c.value;
+        std::ofstream(File(), std::ios::binary) << file.dump();
+        engine::LogCapture logs;
+        PlayerPrefs p(File());
+        EXPECT_FALSE(p.HasKey(c.key));
+        for (auto& [key, value] : good.items()) {
+            if (key != c.key) {
+                EXPECT_EQ(p.GetString(key), value.get<std::string>()) << key;
+            }
+        }
+        EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 1u);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, std::string("\"") + c.key + "\""));
+        EXPECT_TRUE(AsideFiles().empty());
+        // The next save writes the file without the bad value.
+        p.SetString("k", "v");
+        EXPECT_EQ(nlohmann::json::parse(Read(File())).count(c.key), 0u);
     }
 }
 

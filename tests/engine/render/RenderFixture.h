@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,9 +28,10 @@ struct RenderFixture : ::testing::Test {
     std::unique_ptr<engine::RenderBackend> backend;
 
     RenderFixture() {
-        dir = std::filesystem::temp_directory_path() /
-              ("berryland-render-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would make a nested folder whose parent stays.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = std::filesystem::temp_directory_path() / ("berryland-render-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::create_directories(dir);
         engine::TextureCache::Current().SetContentRoot(dir);
     }
