@@ -24,6 +24,7 @@
 #include "Onboarding/Transition.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "engine/di/DiContainer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -33,7 +34,9 @@ engine::SceneDefinition MiniGameScenes::Placeholder(MiniGameNames game) {
     engine::SceneDefinition definition;
     definition.build = [](engine::Scene& scene) {
         MiniGameSceneKit::AddCamera(scene);
-        scene.CreateObject("PlaceholderMiniGame").AddComponent<PlaceholderMiniGame>();
+        auto& placeholder = scene.CreateObject("PlaceholderMiniGame");
+        placeholder.AddComponent<engine::BoxCollider2D>(engine::Vector2{19.2f, 10.8f});
+        placeholder.AddComponent<PlaceholderMiniGame>();
         MiniGameSceneKit::AddCloseButton(scene);
         MiniGameSceneKit::AddCurtain(scene);
     };

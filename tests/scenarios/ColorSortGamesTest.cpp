@@ -5,6 +5,7 @@
 
 #include "GiveFiveWatch.h"
 #include "MapScenario.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "RecordedEvents.h"
 #include "MiniGames/ColorSort/Character.h"
 #include "MiniGames/ColorSort/CharactersContainer.h"
@@ -111,7 +112,7 @@ TEST_F(MapScenario, SortBothSortingGamesThroughTheTouchInput) {
         EXPECT_EQ(fakes.haptics->calls, std::vector<std::string>{"Soft"});
         ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == rewards + 1; }, 10.0));
         EXPECT_EQ(giveFive.shown.back(), game);
-        ASSERT_TRUE(LeaveThroughTheReward(scene));
+        ASSERT_TRUE(LeaveThroughTheReward(game));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_TRUE(ReportedDone(*fakes.events, ToString(game)));
     }
@@ -128,6 +129,8 @@ TEST_F(MapScenario, LeavingTheSortingGameWhileAnItemIsHeld) {
     input.PressWorld(standing.front()->GetTransform().Position());
     input.MoveTo(engine::InputScript::WorldToScreen({0.0f, 0.0f, 0.0f}));
     ASSERT_TRUE(child.Mover().Block()) << "the item is held";
+    // As the pause view's map button does: the loop ends, then the map.
+    application.Resolve<MiniGameLoopActivity>().ActiveGameLoop(false);
     machine.ChangeState(ApplicationState::MainMenu).Forget();
     ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::ColorSort)); }, 10.0));
     EXPECT_EQ(application.Resolve<DragAndDropService>().Attached(), nullptr);

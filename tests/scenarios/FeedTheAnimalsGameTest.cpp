@@ -6,6 +6,7 @@
 
 #include "GiveFiveWatch.h"
 #include "MapScenario.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "RecordedEvents.h"
 #include "MiniGames/FeedTheAnimals/Animal.h"
 #include "MiniGames/FeedTheAnimals/AnimalsContainer.h"
@@ -127,7 +128,7 @@ TEST_F(MapScenario, FeedTheAnimalsThroughTheTouchInput) {
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::FeedTheAnimals);
     EXPECT_TRUE(child.Fridge().empty()) << "the fridge empties at the end";
     EXPECT_EQ(fakes.haptics->calls.size(), 1u);
-    ASSERT_TRUE(LeaveThroughTheReward(SceneOf(MiniGameNames::FeedTheAnimals)));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::FeedTheAnimals));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "FeedTheAnimals"));
 }
@@ -144,6 +145,8 @@ TEST_F(MapScenario, LeavingTheFeedingGameWhileAFoodIsHeld) {
     input.PressWorld(food->GetTransform().Position());
     input.MoveTo(engine::InputScript::WorldToScreen({3.0f, 3.0f, 0.0f}));
     ASSERT_TRUE(child.Mover().Block()) << "the food is held";
+    // As the pause view's map button does: the loop ends, then the map.
+    application.Resolve<MiniGameLoopActivity>().ActiveGameLoop(false);
     machine.ChangeState(ApplicationState::MainMenu).Forget();
     ASSERT_TRUE(host.RunUntil(
         [&] { return !engine::SceneManager::Current().IsLoaded(SceneOf(MiniGameNames::FeedTheAnimals)); }, 10.0));

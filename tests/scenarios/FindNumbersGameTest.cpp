@@ -148,7 +148,7 @@ TEST_F(FindNumbersScenario, PlayEightNineZeroToTheReward) {
         }
     }
     EXPECT_EQ(opens, 1) << "one game, one opening, whatever its three digits";
-    ASSERT_TRUE(LeaveThroughTheReward(Scene));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::FindNumbers));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "FindNumbers"));
 }

@@ -5,6 +5,7 @@
 
 #include "GiveFiveWatch.h"
 #include "MapScenario.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "RecordedEvents.h"
 #include "MiniGames/Forms/Basket.h"
 #include "MiniGames/Forms/FormsScene.h"
@@ -120,7 +121,7 @@ TEST_F(MapScenario, SortEveryShapeOfBothShapeSortersThroughTheTouchInput) {
         EXPECT_EQ(giveFive.shown.back(), game);
         EXPECT_TRUE(SortingChild::Find<ShapesMover>()->Block()) << "no drag after the last shape";
 
-        ASSERT_TRUE(LeaveThroughTheReward(scene));
+        ASSERT_TRUE(LeaveThroughTheReward(game));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString("Forms_Learning_IsPlayed"), "true");
         EXPECT_TRUE(ReportedDone(*fakes.events, ToString(game)));
@@ -153,7 +154,9 @@ TEST_F(MapScenario, LeavingTheShapeSorterMidMoveIsQuiet) {
             ASSERT_TRUE(shape.Block()) << "on its way back";
         }
         size_t errors = host.Logs().Count(engine::LogLevel::Error);
-        machine.ChangeState(ApplicationState::MainMenu).Forget();
+        // As the pause view's map button does: the loop ends, then the map.
+    application.Resolve<MiniGameLoopActivity>().ActiveGameLoop(false);
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
         ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("FormsMiniGame"); }, 10.0));
         if (holding) input.Release();
         host.RunFor(3.0);

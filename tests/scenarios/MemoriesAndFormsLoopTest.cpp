@@ -18,7 +18,6 @@
 #include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "Services/ActivitySelecting/MiniGameOrderConfig.h"
 #include "Services/ActivitySelecting/MiniGamePlayer.h"
-#include "Services/ActivitySelecting/SeededRandomGenerator.h"
 #include "Services/DragAndDrop/DragAndDropService.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
@@ -34,49 +33,6 @@ namespace {
 template <typename T>
 T* Find(bool includeInactive = false) {
     return engine::SceneManager::Current().FindObjectOfType<T>(includeInactive);
-}
-
-// Lets the loop's next draw land on `next`: the draw is one pick from the games the loop prefers now (not the
-// last one, not one played in this run, not one like the last), so the shared generator is given a seed
-// whose first pick is that game's place. Done once the curtain has closed over the game that ends, when
-// nothing else draws before the loop does.
-bool SteerTheLoopTo(Application& application, MiniGameNames next) {
-    auto& player = application.Resolve<MiniGamePlayer>();
-    auto ordered = application.Resolve<MiniGameOrderConfig>().miniGameOrderConfigData;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.orderNumber < b.orderNumber; });
-    MiniGameNames last = player.LastPlayedGame();
-    std::vector<MiniGameNames> preferred;
-    for (const auto& entry : ordered) {
-        MiniGameNames game = entry.gameName;
-        if (game == last || MiniGamePlayer::AreGamesSimilar(game, last)) continue;
-        if (game != MiniGameNames::MissingElement && player.PlayedGamesInSession().contains(game)) continue;
-        preferred.push_back(game);
-    }
-    auto place = std::find(preferred.begin(), preferred.end(), next);
-    auto* shared = dynamic_cast<SeededRandomGenerator*>(&application.Resolve<IRandomGenerator>());
-    if (place == preferred.end() || !shared) return false;
-    int index = static_cast<int>(place - preferred.begin());
-    for (uint32_t seed = 1; seed < 100000; ++seed) {
-        SeededRandomGenerator probe(seed);
-        if (probe.Range(0, static_cast<int>(preferred.size())) == index) {
-            *shared = SeededRandomGenerator(seed);
-            return true;
-        }
-    }
-    return false;
-}
-
-// Waits for the curtain to close over the ending game, tapping the reward away, then steers the draw.
-bool RewardAndSteer(engine::TestHost& host, Application& application, MiniGameNames next) {
-    engine::Ref<Transition> curtain(Find<Transition>());
-    bool closed = host.RunUntil(
-        [&] {
-            GiveFiveWatch::TapWhenReady();
-            return curtain && curtain->IsShovingNow();
-        },
-        20.0);
-    return closed && SteerTheLoopTo(application, next);
 }
 
 bool OpensItsCurtain(engine::TestHost& host) {
@@ -134,10 +90,10 @@ TEST_F(MapScenario, TheSecondEntriesPlayInTheRandomLoop) {
     auto& scenes = engine::SceneManager::Current();
     auto& loop = application.Resolve<MiniGameLoopActivity>();
 
-    application.Resolve<MiniGamePlayer>().PlayMiniGame(MiniGameNames::Forms).Forget();
-    ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("FormsMiniGame"); }, 5.0));
+    ASSERT_TRUE(StartGame(MiniGameNames::Forms));
     SortAllShapes(host, 6);
-    ASSERT_TRUE(RewardAndSteer(host, application, MiniGameNames::Memories2));
+    LoopPicksNext(MiniGameNames::Forms, MiniGameNames::Memories2);
+    ASSERT_TRUE(TapTheRewardAway());
 
     ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("Memories2MiniGame") && !scenes.IsLoaded("FormsMiniGame"); }, 10.0))
         << "the loop's draw went elsewhere";
@@ -150,7 +106,8 @@ TEST_F(MapScenario, TheSecondEntriesPlayInTheRandomLoop) {
     PlayMemoryBoards(host, *selector->FirstLevel());
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 2; }, 10.0));
     EXPECT_EQ(giveFive.shown.back(), MiniGameNames::Memories2);
-    ASSERT_TRUE(RewardAndSteer(host, application, MiniGameNames::Forms2));
+    LoopPicksNext(MiniGameNames::Memories2, MiniGameNames::Forms2);
+    ASSERT_TRUE(TapTheRewardAway());
 
     ASSERT_TRUE(host.RunUntil([&] { return scenes.IsLoaded("Forms2MiniGame") && !scenes.IsLoaded("Memories2MiniGame"); }, 10.0))
         << "the loop's draw went elsewhere";

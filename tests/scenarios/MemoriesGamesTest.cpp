@@ -6,6 +6,7 @@
 
 #include "GiveFiveWatch.h"
 #include "MapScenario.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "RecordedEvents.h"
 #include "MiniGames/LevelSelector/LevelSelectorView.h"
 #include "MiniGames/Memories/Leaf.h"
@@ -130,7 +131,7 @@ TEST_F(MapScenario, PlayEveryMemoryDifficultyThroughTheTouchInput) {
         ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == rewards + 1; }, 10.0));
         ++rewards;
         EXPECT_EQ(giveFive.shown.back(), MiniGameNames::Memories);
-        ASSERT_TRUE(LeaveThroughTheReward(scene));
+        ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::Memories));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_EQ(fakes.preferences->GetString("Memories_Learning_IsPlayed"), "true");
     }
@@ -161,6 +162,8 @@ TEST_F(MapScenario, LeavingTheMemoryGameDuringAPairIsQuiet) {
     ASSERT_TRUE(level->OpeningNow());
 
     size_t errors = host.Logs().Count(engine::LogLevel::Error);
+    // As the pause view's map button does: the loop ends, then the map.
+    application.Resolve<MiniGameLoopActivity>().ActiveGameLoop(false);
     machine.ChangeState(ApplicationState::MainMenu).Forget();
     ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded("MemoriesMiniGame"); }, 10.0));
     host.RunFor(5.0);

@@ -145,7 +145,7 @@ TEST_F(MissingElementScenario, CompleteThreePicturesWithOneWrongDrop) {
         CompletePicture();
     }
     ASSERT_TRUE(host.RunUntil([&] { return giveFive.shown.size() == 1; }, 5.0));
-    ASSERT_TRUE(LeaveThroughTheReward(Scene));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::MissingElement));
     EXPECT_TRUE(ReportedDone(*fakes.events, "MissingElement"));
 }
 

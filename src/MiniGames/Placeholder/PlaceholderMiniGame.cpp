@@ -1,11 +1,9 @@
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 
-#include "engine/input/Input.h"
-
 namespace app {
 
-void PlaceholderMiniGame::Update() {
-    if (finished_ || !engine::Input::Current().PointerDown()) return;
+void PlaceholderMiniGame::OnPointerDown(const engine::PointerEventData&) {
+    if (finished_) return;
     finished_ = true;
     lifeCycle_->Finish().Forget();
 }
