@@ -38,7 +38,9 @@ void InteractiveFactory::DestroyLastCreated() {
     if (auto* object = interactiveInstance_.Get()) object->Destroy();
     interactiveInstance_.Reset();
     asset_.reset();
-    engine::Assets::Release(std::exchange(assetKey_, {}));
+    // At the app's end the asset registry may have let go of everything already.
+    std::string key = std::exchange(assetKey_, {});
+    if (engine::Assets::RefCount(key) > 0) engine::Assets::Release(key);
 }
 
 }  // namespace app
