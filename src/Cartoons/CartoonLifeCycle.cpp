@@ -1,8 +1,10 @@
 #include "Cartoons/CartoonLifeCycle.h"
 
 #include <exception>
+#include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Delay.h"
 #include "engine/tasks/OperationCanceled.h"
 
 namespace app {
@@ -50,6 +52,12 @@ engine::Task<> CartoonLifeCycle::PlayCartoon() {
     // Stopped from outside: the change that stopped it is already under way.
     if (stopped_ || disposed_) co_return;
     if (failed) StopOnce();
+    // A cartoon that ends at once (no parts) ends inside the change that opened it, which would drop the
+    // request.
+    AppStateMachine& machine = appStateMachine_;
+    std::function<bool()> changing = [&machine] { return machine.IsChanging(); };
+    co_await engine::WaitWhile(changing);
+    if (disposed_) co_return;
     ReturnToPreviousState(!internetConnection_.HasConnection());
 }
 
