@@ -13,6 +13,7 @@
 #include "Cartoons/Interactives/Interactive.h"
 #include "Debugging/DeveloperPanel.h"
 #include "Services/VideoPlaying/ClipsLoader.h"
+#include "Services/VideoPlaying/VideoPresenter.h"
 #include "UI/Views/ViewService.h"
 #include "app/support/ClipServiceFakes.h"
 #include "engine/cloud/RecordingEventSink.h"
@@ -77,6 +78,36 @@ TEST_F(CartoonScenario, FriboFullPlayedToItsEnd) {
     EXPECT_EQ(CartoonEvents(*fakes.events, "FriboFull"),
               (std::vector<std::string>{"open", "Wolf 1 False", "Squirrel 1 True", "Nole 1 False", "Hollow 1 True",
                                         "done", "close"}));
+}
+
+// The pause view stops the clip on screen and its resume goes on with it; its way home leaves the cartoon
+// with one "close" and no "done".
+TEST_F(CartoonScenario, ThePauseViewPausesTheClipAndLeadsHome) {
+    auto& presenter = application.Resolve<VideoPresenter>();
+    auto playing = [&] {
+        auto* p = presenter.OnTop().Get();
+        return p && p->IsPlaying();
+    };
+    StartFromTheMap();
+    ASSERT_TRUE(testing_support::RunFramesUntil(host, playing));
+    auto pause = [&] {
+        input.TapObject("CartoonPauseButton");
+        input.TapObject("CartoonPauseButton");
+        ASSERT_TRUE(host.RunUntil([] { return engine::SceneManager::Current().FindObject("Resume") != nullptr; }, 5.0));
+        host.RunFor(1.0);
+    };
+    pause();
+    EXPECT_FALSE(playing());
+    host.RunFor(5.0);
+    EXPECT_FALSE(playing()) << "still paused";
+    input.TapObject("Resume");
+    ASSERT_TRUE(host.RunUntil(playing, 5.0));
+    host.RunFor(0.5);
+    pause();
+    input.TapObject("Home");
+    ASSERT_TRUE(host.RunUntil([&] { return BackOnTheMap(); }, 10.0));
+    host.RunFor(2.0);
+    EXPECT_EQ(CartoonEvents(*fakes.events, "FriboFull"), (std::vector<std::string>{"open", "close"}));
 }
 
 // PomsyPart1 started from the developer panel and left from inside its embedded game (the frog game, with

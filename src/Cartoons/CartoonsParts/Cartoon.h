@@ -37,6 +37,7 @@ public:
     void Clear();
 
     const std::shared_ptr<ICartoonPart>& CurrentPart() const { return currentPart_; }
+    const CartoonParts& Parts() const { return *parts_; }
 
 private:
     void PreloadNextPart(const ICartoonPart& part);
