@@ -164,6 +164,7 @@ private:
 
     void PickEverything(const std::string& scene) {
         size_t rewards = giveFive_.shown.size();
+        int missed = 0;
         while (Scenes().IsLoaded(scene) && giveFive_.shown.size() == rewards) {
             PickedItem* item = nullptr;
             bool found = host_.RunUntil(
@@ -175,6 +176,10 @@ private:
             if (!found || !item) break;
             auto* bucket = Scenes().FindObjectOfType<Bucket>();
             input_.DragObject(item->Name(), bucket->GetTransform().Position() - DragAndDropService::FingerOffset);
+            if (!item->IsClicked() && ++missed > 20) {
+                ADD_FAILURE() << "the drags pick nothing up in " << scene;
+                return;
+            }
         }
     }
 

@@ -80,6 +80,42 @@ TEST_F(CartoonScenario, FriboFullPlayedToItsEnd) {
                                         "done", "close"}));
 }
 
+// Every other cartoon, started by a tester from the developer panel (then put away: its game buttons would
+// lie over the games' items), is played to its end by the same child and reported done; the games it embeds
+// come back to it.
+TEST_F(CartoonScenario, EveryCartoonPlaysToItsEndFromTheDeveloperPanel) {
+    struct Case {
+        CartoonNames cartoon;
+        std::vector<std::string> games;
+    };
+    const Case cases[] = {
+        {CartoonNames::FriboPart1, {"PickRaspberriesMiniGame"}},
+        {CartoonNames::FriboPart2, {"PollinationOfFlowersMiniGame"}},
+        {CartoonNames::PomsyFull, {"FrogMiniGame", "PickCarrotsMiniGame"}},
+        {CartoonNames::PomsyPart1, {"FrogMiniGame"}},
+        {CartoonNames::PomsyPart2, {"PickCarrotsMiniGame"}},
+        {CartoonNames::PomsyPart3, {}},
+    };
+    for (const Case& c : cases) {
+        std::string name(ToString(c.cartoon));
+        SCOPED_TRACE(name);
+        CartoonChild child(host, application);
+        engine::GameObject& panel = DeveloperPanel::Create(application.Project());
+        host.RunFrames(2);
+        input.TapObject("Dev_" + name);
+        ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
+        panel.Destroy();
+        ASSERT_TRUE(child.PlayUntil([&] { return BackOnTheMap(); }, 300.0))
+            << ::testing::PrintToString(child.answered) << ::testing::PrintToString(child.games);
+        EXPECT_EQ(child.games, c.games);
+        auto events = CartoonEvents(*fakes.events, name);
+        ASSERT_GE(events.size(), 3u);
+        EXPECT_EQ(events.front(), "open");
+        EXPECT_EQ(events[events.size() - 2], "done");
+        EXPECT_EQ(events.back(), "close");
+    }
+}
+
 // The pause view stops the clip on screen and its resume goes on with it; its way home leaves the cartoon
 // with one "close" and no "done".
 TEST_F(CartoonScenario, ThePauseViewPausesTheClipAndLeadsHome) {

@@ -60,6 +60,11 @@ protected:
         c.Resolve<CartoonSelector>().Select(CartoonNames::FriboPart1);
         for (auto clip : InteractiveClipNames::Of(InteractiveNames::WhoEatsRaspberries)) clips.present.insert(clip);
     }
+    // The question object goes before the services its clips use.
+    ~QuestionMoment() override {
+        c.Resolve<InteractiveFactory>().DestroyLastCreated();
+        host.RunFrames(1);
+    }
 
     engine::TestHost host;
     engine::DiContainer c;
