@@ -187,3 +187,13 @@ TEST_F(QuestionMoment, TheVoiceAsksAfterADelayAndASecondTapIsIgnored) {
     host.RunFrames(2);
     EXPECT_TRUE(play.IsCompleted());
 }
+
+// A question the data asset has no entry for is logged and counts as answered, so the cartoon goes on.
+TEST_F(QuestionMoment, AQuestionWithoutDataIsSkipped) {
+    data.interactives.clear();
+    Interactive& q = Make();
+    auto play = q.Play(cancellation.Token());
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_TRUE(host.Logs().Contains(engine::LogLevel::Error, "The question WhoEatsRaspberries has no data"));
+    EXPECT_TRUE(sink.records.empty());
+}
