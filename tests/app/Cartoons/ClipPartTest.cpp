@@ -162,3 +162,29 @@ TEST_F(ClipPart, AClipThatDoesNotOpenIsFetchedOnceMoreThenGivenUp) {
     EXPECT_EQ(log, (Log{"Remove Fribi_1", "Load Fribi_1"}));
     EXPECT_TRUE(host.Logs().Contains(engine::LogLevel::Error, "The clip Fribi_1 cannot be played; the cartoon stops"));
 }
+
+// The question's variant cuts the running batch short before each attempt and ends the same way: offline
+// it gives up, and with a view up it waits for the view first.
+TEST_F(ClipPart, TheQuestionsRetryCutsTheRunningBatchAndEnds) {
+    const std::vector<ClipNames> answers{ClipNames::Interactive_WhoEatsRaspberries_1,
+                                         ClipNames::Interactive_WhoEatsRaspberries_2,
+                                         ClipNames::Interactive_WhoEatsRaspberries_3};
+    app::ClipRetry retry(clips, views, internet);
+    internet.online = false;
+    clips.online = false;
+    view.seconds = 4;
+    auto showing = views.PlayView(app::ViewNames::InternetConnection);
+    auto wait = retry.UntilDownloaded(answers, cancellation.Token(), true);
+    host.RunFor(3.5);
+    EXPECT_FALSE(wait.IsCompleted()) << "the view is up";
+    ASSERT_TRUE(host.RunUntil([&] { return wait.IsCompleted(); }, 20.0));
+    EXPECT_FALSE(wait.GetResult());
+    EXPECT_GE(clips.cancels, 2);
+    EXPECT_TRUE(host.Logs().Contains(engine::LogLevel::Error, "AWAIT1"));
+
+    internet.online = true;
+    clips.online = true;
+    auto online = retry.UntilDownloaded(answers, cancellation.Token(), true);
+    ASSERT_TRUE(host.RunUntil([&] { return online.IsCompleted(); }, 20.0));
+    EXPECT_TRUE(online.GetResult());
+}
