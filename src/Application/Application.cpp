@@ -4,6 +4,8 @@
 
 #include "Application/DefaultPorts.h"
 #include "Application/ProjectContext.h"
+#include "Cartoons/CartoonScene.h"
+#include "Cartoons/Interactives/InteractiveTemplates.h"
 #include "Debugging/DeveloperPanel.h"
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "MiniGames/MiniGameScenes.h"
@@ -48,6 +50,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     PlaceholderScenes::Register(catalog);
     MiniGameScenes::Register(catalog);
     PickingGameScenes::Register(catalog);
+    CartoonScene::Register(catalog);
     auto& templates = runtime.Service<engine::TemplateCatalog>();
     SelectActivityViewInject::RegisterTemplate(templates);
     LoadingViewInject::RegisterTemplate(templates);
@@ -60,6 +63,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     ContinueViewInject::RegisterTemplate(templates);
     RateUsViewInject::RegisterTemplate(templates);
     EmailSendViewInject::RegisterTemplate(templates);
+    InteractiveTemplates::Register(templates);
 
     context.Start(std::move(ports));
     // The social and attribution clients start with the app and live as long as it does.

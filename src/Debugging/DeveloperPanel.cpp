@@ -11,6 +11,7 @@
 #include "Debugging/PlayMiniGameButton.h"
 #include "Debugging/ReturnToPreviousAppStateButton.h"
 #include "UI/Buttons/OpenViewButton.h"
+#include "UI/Buttons/SelectCartoonButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
@@ -99,6 +100,12 @@ engine::GameObject& DeveloperPanel::Create(engine::DiContainer& project) {
                                                      ToString(game), gameColor);
         button.game = game;
         ++index;
+    }
+    const engine::Color cartoonColor(0.7f, 0.3f, 0.5f, 0.85f);
+    row = 0;
+    for (CartoonNames cartoon : AllValues<CartoonNames>()) {
+        if (cartoon == CartoonNames::None) continue;
+        AddButton<SelectCartoonButton>(panel, row++, 4, ToString(cartoon), cartoonColor).cartoon = cartoon;
     }
     return panel;
 }

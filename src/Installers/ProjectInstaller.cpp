@@ -6,6 +6,7 @@
 #include "ApplicationStateMachine/MainMenuState.h"
 #include "ApplicationStateMachine/MiniGameState.h"
 #include "ApplicationStateMachine/MiniGameSwitchState.h"
+#include "Cartoons/CartoonsInstaller.h"
 #include "ApplicationStateMachine/OnboardingState.h"
 #include "MiniGames/MiniGameBindings.h"
 #include "MiniGames/PickCarrots/PickCarrotsConfig.h"
@@ -82,6 +83,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& c) {
     InstallHelpHandServices(c);
     InstallAnalyticsServices(c, c.Resolve<engine::IEventSink>(), attributionKey_);
     MiniGameBindings::Install(c);
+    InstallCartoons(c);
     c.BindInterfacesAndSelf<AppStateMachine>();
     c.BindInterfacesAndSelf<LoadingScreenState>();
     c.BindInterfacesAndSelf<OnboardingState>();

@@ -10,7 +10,6 @@
 #include "Placeholders/CartoonClipRequests.h"
 #include "Placeholders/PlaceholderButton.h"
 #include "Placeholders/PlaceholderScreen.h"
-#include "Services/CartoonPlaying/CartoonSelector.h"
 #include "Services/SceneLoad/SceneLoadService.h"
 #include "Services/SessionInfo/SessionInfoService.h"
 #include "Services/VideoPlaying/ClipsLoader.h"
@@ -22,9 +21,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextLabel.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/tasks/Delay.h"
 
 namespace app {
 namespace {
@@ -126,15 +123,6 @@ engine::SceneDefinition Placeholder(Scenes sceneName, Look look,
     return definition;
 }
 
-// A cartoon without parts has nothing to play: the scene goes back as soon as the change that opened it has
-// ended (a request while it runs would be dropped).
-engine::Task<> GoBackWhenSettled(AppStateMachine& machine, engine::Ref<PlaceholderScreen> screen,
-                                 engine::CancellationToken sceneToken) {
-    auto changing = [&machine] { return machine.IsChanging(); };
-    co_await engine::WaitWhile(changing, sceneToken);
-    if (auto* s = screen.Get()) s->Complete();
-}
-
 }  // namespace
 
 void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
@@ -165,28 +153,6 @@ void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
     };
     catalog.Register(SceneLoadService::SceneName(Scenes::MainMenu), std::move(mainMenuScene));
 
-    Look cartoon{engine::Color::FromBytes(236, 132, 160), 10, 1, false, ApplicationState::Cartoon,
-                 ApplicationState::Cartoon};
-    auto cartoonScene = Placeholder(Scenes::Cartoon, cartoon, [](engine::DiContainer& c) -> std::function<void()> {
-        auto& machine = c.Resolve<AppStateMachine>();
-        // Built during the change into Cartoon, when PreviousState names where it came from.
-        ApplicationState back = machine.PreviousState();
-        return [&machine, back] { machine.ChangeState(back).Forget(); };
-    });
-    cartoonScene.install = [install = cartoonScene.install](engine::Scene& scene, engine::DiContainer& c) {
-        install(scene, c);
-        CartoonNames selected = c.Resolve<CartoonSelector>().SelectedCartoon();
-        if (selected != CartoonNames::None && IsDefined<CartoonNames>(static_cast<int>(selected))) {
-            CartoonClipRequests::RequestCartoonClips(c.Resolve<ClipsLoader>(), selected, scene.LifetimeToken())
-                .Forget();
-            return;
-        }
-        engine::Log::Error("Cannot find parts for cartoon: {}", ToString(selected));
-        GoBackWhenSettled(c.Resolve<AppStateMachine>(), scene.FindObjectOfType<PlaceholderScreen>(true),
-                          scene.LifetimeToken())
-            .Forget();
-    };
-    catalog.Register(SceneLoadService::SceneName(Scenes::Cartoon), std::move(cartoonScene));
 }
 
 }  // namespace app

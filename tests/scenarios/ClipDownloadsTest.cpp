@@ -7,7 +7,7 @@
 
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
-#include "Placeholders/CartoonClipRequests.h"
+#include "Cartoons/InteractiveClipNames.h"
 #include "Placeholders/PlaceholderScreen.h"
 #include "Services/VideoPlaying/ClipsLoader.h"
 #include "UI/Views/ViewService.h"
@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
+#include "BuildPaths.h"
 
 using namespace app;
 using namespace app::testing;
@@ -33,7 +34,18 @@ struct SecondRun {
     std::unique_ptr<Application> application;
 
     explicit SecondRun(bool online) {
-        for (auto clip : ClipsLoader::LoadableClips()) bucket.Add(std::string(ToString(clip)), 3000);
+        // The clips a cartoon opens are the built ones; the others are stand-ins of 3000 bytes.
+        for (auto clip : ClipsLoader::LoadableClips()) {
+            std::string stem(ToString(clip));
+            fs::path built = fs::path(BERRYLAND_BUCKET_DIR) / "Android" / "EN" / (stem + "_EN.mp4");
+            if (fs::exists(built)) {
+                fs::create_directories(bucket.Object(stem).parent_path());
+                fs::copy_file(built, bucket.Object(stem), fs::copy_options::overwrite_existing);
+                bucket.Serve(stem, testing_support::LoopbackHttpServer::Route::File(bucket.Object(stem)));
+            } else {
+                bucket.Add(stem, 3000);
+            }
+        }
         ApplicationPorts ports;
         fakes = FakePorts::Make(ports);
         fakes.preferences->SetString("SessionInfoKey", R"({"Number":1,"isOnboardingCompleted":true})");
@@ -58,8 +70,9 @@ std::string File(ClipNames clip) { return std::string(ToString(clip)) + "_EN.mp4
 
 }  // namespace
 
-// The map fetches the first clips quietly; the cartoon opened from it asks for its parts' clips in play
-// order, and every one of them lands in the data folder, whole.
+// The map fetches the first clips quietly; the cartoon opened from it prepares its parts in play order: the
+// first clip is there already, and while it plays the question after it fetches its three answer clips, which
+// land in the data folder whole.
 TEST(Scenario, TheMapAndTheCartoonDownloadTheirClipsIntoTheDataFolder) {
     SecondRun run(true);
     ASSERT_TRUE(run.host.RunUntil([&] { return run.OnMap(); }, 10.0));
@@ -76,17 +89,14 @@ TEST(Scenario, TheMapAndTheCartoonDownloadTheirClipsIntoTheDataFolder) {
     ASSERT_TRUE(run.host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
 
     std::vector<std::string> expected{File(ClipNames::Fribi_1), File(ClipNames::Pomsy_1)};
-    for (const auto& part : CartoonClipRequests::PartClips(CartoonNames::FriboFull))
-        for (auto clip : part)
-            if (clip != ClipNames::Fribi_1) expected.push_back(File(clip));
+    for (auto clip : InteractiveClipNames::Of(InteractiveNames::WhoEatsRaspberries)) expected.push_back(File(clip));
     ASSERT_TRUE(testing_support::RunFramesUntil(
         run.host, [&] { return run.Downloads().size() >= expected.size() && !loader.IsLoading(); }));
     EXPECT_EQ(run.Downloads(), expected);
-    for (const auto& part : CartoonClipRequests::PartClips(CartoonNames::FriboFull))
-        for (auto clip : part) {
-            EXPECT_TRUE(run.Present(clip)) << ToString(clip);
-            EXPECT_EQ(fs::file_size(run.bucket.Local(std::string(ToString(clip)))), 3000u) << ToString(clip);
-        }
+    for (auto clip : InteractiveClipNames::Of(InteractiveNames::WhoEatsRaspberries)) {
+        std::string stem(ToString(clip));
+        EXPECT_EQ(fs::file_size(run.bucket.Local(stem)), fs::file_size(run.bucket.Object(stem))) << stem;
+    }
     for (auto& e : fs::directory_iterator(run.bucket.Data())) EXPECT_NE(e.path().extension(), ".part");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FrogChild.h"
 #include "GiveFiveWatch.h"
 #include "MapScenario.h"
 #include "RecordedEvents.h"
@@ -20,20 +21,6 @@ using namespace app::testing;
 using frog_game::FrogScene;
 
 namespace {
-
-// Taps every pad after the frog's, in order, each once the frog has landed on the one before; false when the
-// frog does not get there.
-bool HopAcrossThePond(engine::TestHost& host, engine::InputScript& input) {
-    auto* way = engine::SceneManager::Current().FindObjectOfType<frog_game::LeafsWay>();
-    if (!way) return false;
-    for (int i = 1; i < FrogScene::PadCount; ++i) {
-        frog_game::Leaf* pad = way->leaves[static_cast<size_t>(i)];
-        if (way->CurrentLeaf() == pad) continue;
-        input.TapObject(FrogScene::PadName(i));
-        if (!host.RunUntil([&] { return way->CurrentLeaf() == pad; }, 3.0)) return false;
-    }
-    return true;
-}
 
 }  // namespace
 

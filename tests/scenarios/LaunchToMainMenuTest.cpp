@@ -57,8 +57,12 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
         EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
         EXPECT_FALSE(CameraOn("MainMenuCamera"));
         EXPECT_TRUE(CameraOn("CartoonCamera"));
-        // The map's button lies under the cartoon's backdrop: tapping there reaches the cartoon only.
-        taps.TapObject("CartoonButton");
+        // The cartoon is left through its pause view: two taps on the pause button, then the way home.
+        taps.TapObject("CartoonPauseButton");
+        taps.TapObject("CartoonPauseButton");
+        ASSERT_TRUE(host.RunUntil([] { return engine::SceneManager::Current().FindObject("Home") != nullptr; }, 5.0));
+        host.RunFor(0.5);
+        taps.TapObject("Home");
         ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 5.0));
         host.RunFrames(2);
         EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Cartoon"));

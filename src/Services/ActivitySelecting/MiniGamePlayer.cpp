@@ -31,10 +31,10 @@ engine::Task<bool> MiniGamePlayer::PlayMiniGame(MiniGameNames miniGame, bool isC
     co_return true;
 }
 
-engine::Task<bool> MiniGamePlayer::PlayMiniGameCartoonPart(MiniGameNames miniGame) {
+engine::Task<bool> MiniGamePlayer::PlayMiniGameCartoonPart(MiniGameNames miniGame, engine::CancellationToken lifetime) {
     bool played = co_await PlayMiniGame(miniGame, true);
     if (!played) co_return false;
-    co_await WaitWhileInMiniGame();
+    co_await WaitWhileInMiniGame(lifetime);
     co_return true;
 }
 
@@ -51,12 +51,12 @@ engine::Task<bool> MiniGamePlayer::PlayGameWithLoop(MiniGameNames miniGame) {
     co_return true;
 }
 
-engine::Task<> MiniGamePlayer::WaitWhileInMiniGame() {
+engine::Task<> MiniGamePlayer::WaitWhileInMiniGame(engine::CancellationToken token) {
     // Always give the frame back once: a state change that was dropped leaves the state as it was, and the
     // loop must not then draw and request game after game within one frame.
-    co_await engine::NextFrame();
+    co_await engine::NextFrame(token);
     std::function<bool()> inMiniGame = [this] { return states_.IsMiniGameCurrent(); };
-    co_await engine::WaitWhile(std::move(inMiniGame));
+    co_await engine::WaitWhile(std::move(inMiniGame), token);
 }
 
 engine::Task<> MiniGamePlayer::PlayGamesInRandomLoop(MiniGameNames firstGame, bool needPlayFirstGame) {

@@ -10,6 +10,7 @@
 #include "Services/ActivitySelecting/MiniGameOrderConfig.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
 #include "engine/di/Deps.h"
+#include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 
 namespace app {
@@ -28,7 +29,9 @@ public:
                    const MiniGameOrderConfig& orderConfig, IRandomGenerator& random);
 
     engine::Task<bool> PlayMiniGame(MiniGameNames miniGame, bool isCartoonPart = false);
-    engine::Task<bool> PlayMiniGameCartoonPart(MiniGameNames miniGame);
+    // Plays the game as one step of a cartoon and waits until the app has left the MiniGame state. The
+    // wait ends with OperationCanceled when `lifetime` (the cartoon scene's) is cancelled first.
+    engine::Task<bool> PlayMiniGameCartoonPart(MiniGameNames miniGame, engine::CancellationToken lifetime = {});
     engine::Task<bool> PlaySingleMiniGame(MiniGameNames miniGame);
     engine::Task<bool> PlayGameWithLoop(MiniGameNames miniGame);
     engine::Task<> PlayGamesInRandomLoop(MiniGameNames firstGame, bool needPlayFirstGame);
@@ -42,7 +45,7 @@ public:
     MiniGameNames LastPlayedGame() const { return lastPlayedGame_; }
 
 private:
-    engine::Task<> WaitWhileInMiniGame();
+    engine::Task<> WaitWhileInMiniGame(engine::CancellationToken token = {});
 
     MiniGameSelector& selector_;
     MiniGameLoopActivity& loopActivity_;

@@ -15,9 +15,10 @@ public:
     CartoonPlayer(std::shared_ptr<ICartoonsContainer> cartoonsContainer, ICartoonAnalytics& analyticsService)
         : cartoonsContainer_(std::move(cartoonsContainer)), analyticsService_(analyticsService) {}
 
-    // Sends "open", plays the cartoon to its end and sends "done". A name the table does not know ends at
-    // once, after "open", without "done"; a failing or cancelled play passes its failure on, without "done".
-    engine::Task<> Play(CartoonNames cartoonName);
+    // Sends "open", plays the cartoon and sends "done" when it played to its end, reporting whether it did.
+    // A name the table does not know ends at once, after "open", with false; a stopped cartoon reports false
+    // without "done"; a failing or cancelled play passes its failure on, without "done".
+    engine::Task<bool> Play(CartoonNames cartoonName);
     void Pause();
     void Resume();
     // Stops the cartoon, if one was made, and sends "close" for the last name played (None before any).

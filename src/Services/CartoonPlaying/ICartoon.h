@@ -7,8 +7,8 @@ namespace app {
 class ICartoon {
 public:
     virtual ~ICartoon() = default;
-    // Completes when the cartoon has ended.
-    virtual engine::Task<> Play() = 0;
+    // Completes when the cartoon has ended: true when it played to its end, false when it was stopped.
+    virtual engine::Task<bool> Play() = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual void Stop() = 0;

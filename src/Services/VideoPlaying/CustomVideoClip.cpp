@@ -53,6 +53,7 @@ engine::Task<> CustomVideoClip::Preload(engine::CancellationToken cancellationTo
     isShowing_ = false;
     isReadyToPlay_ = false;
     isPreloading_ = true;
+    started_ = false;
     error_.reset();
     lease_->Open(file_, false);
     auto settled = [this] { return isReadyToPlay_ || error_.has_value() || !lease_; };
@@ -67,6 +68,12 @@ engine::Task<> CustomVideoClip::Preload(engine::CancellationToken cancellationTo
     lease_->Pause();
 }
 
+bool CustomVideoClip::RestsOnFirstPicture() const {
+    IMediaPlayer* player = lease_.Get();
+    return player && isReadyToPlay_ && !started_ && !error_ && player->HasPicture() && !player->IsFinished() &&
+           !presenter_.IsOnScreen(lease_);
+}
+
 engine::Task<> CustomVideoClip::Play(engine::CancellationToken cancellationToken) {
     auto keep = shared_from_this();
     cancellationToken_ = cancellationToken;
@@ -75,10 +82,11 @@ engine::Task<> CustomVideoClip::Play(engine::CancellationToken cancellationToken
         co_await engine::WaitWhile(preloading, cancellationToken_);
         ThrowIfFailed();
         if (!isReadyToPlay_) co_await Preload();
-    } else {
+    } else if (!RestsOnFirstPicture()) {
         co_await Preload();
     }
 
+    started_ = true;
     lease_->SetVolume(1.0f);
     lease_->Play();
     co_await presenter_.ShowUI(lease_);

@@ -16,10 +16,11 @@ namespace app {
 // once the lease has ended every operation on the player does nothing, so a released clip can never drive
 // a player that has gone to another clip. Always owned by a shared_ptr (its tasks keep it alive).
 //
-// Preload opens the clip paused at its first picture. Play opens it anew from its start (unless a preload
-// is still under way, which it waits for; a clip that is on screen is opened on a free player, so its
-// picture stays up meanwhile), starts it, has the presenter switch it on screen and completes
-// when it has finished. A clip whose file is missing or broken fails Preload and Play with VideoClipError
+// Preload opens the clip paused at its first picture. Play starts a clip resting there at once, so a
+// prepared clip (the next part's, a question's answers) shows without waiting for a fresh picture; any
+// other clip it opens anew from its start (after a preload still under way, which it waits for; a clip that
+// is on screen, played again, is opened on a free player, so its picture stays up meanwhile). It then has
+// the presenter switch the clip on screen and completes when it has finished. A clip whose file is missing or broken fails Preload and Play with VideoClipError
 // instead of waiting for a picture that never comes; a clip that breaks while playing ends as finished,
 // with an error line. Waits end with OperationCanceled when the token of the last Play (or the one given
 // to Preload) is cancelled; the player is then left as it was.
@@ -53,6 +54,8 @@ public:
 private:
     void Listen();
     void ThrowIfFailed() const;
+    // Open at its first picture, never started, not on screen.
+    bool RestsOnFirstPicture() const;
     engine::Task<> WaitForSeek();
 
     VideoPresenter& presenter_;
@@ -66,6 +69,7 @@ private:
     bool isReadyToPlay_ = false;
     bool isPreloading_ = false;
     bool isShowing_ = false;
+    bool started_ = false;
     std::optional<engine::MediaError> error_;
     engine::CancellationToken cancellationToken_;
 };

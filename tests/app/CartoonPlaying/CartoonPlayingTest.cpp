@@ -24,9 +24,9 @@ struct Record final : app::ICartoonStateRequest, app::ICartoonAnalytics {
 
 struct Cartoon final : app::ICartoon {
     Record& record;
-    engine::CompletionSource<> end;
+    engine::CompletionSource<bool> end;
     explicit Cartoon(Record& r) : record(r) {}
-    engine::Task<> Play() override { return end.GetTask(); }
+    engine::Task<bool> Play() override { return end.GetTask(); }
     void Pause() override { record.lines.push_back("Pause"); }
     void Resume() override { record.lines.push_back("Resume"); }
     void Stop() override { record.lines.push_back("Stop"); }
@@ -76,9 +76,9 @@ TEST(CartoonPlayer, ReportsOpenDoneAndCloseAroundTheCartoon) {
     EXPECT_FALSE(play.IsCompleted());
     player.Pause();
     player.Resume();
-    cartoons->last->end.TrySetResult();
+    cartoons->last->end.TrySetResult(true);
     ASSERT_TRUE(play.IsCompleted());
-    play.GetResult();
+    EXPECT_TRUE(play.GetResult());
     player.Stop();
     EXPECT_EQ(record.lines, (std::vector<std::string>{"PomsyFull open", "Pause", "Resume", "PomsyFull done", "Stop",
                                                       "PomsyFull close"}));
@@ -91,24 +91,30 @@ TEST(CartoonPlayer, AStoppedOrUnknownCartoonIsNotReportedDone) {
         CartoonNames cartoon;
         bool cancel;
         std::vector<std::string> lines;
+        // The stopped cartoon's play ends normally (its embedded game came back) instead of cancelled.
+        bool endsNormally = false;
     };
     const Case cases[] = {
         {"never played", false, CartoonNames::None, false, {"None close"}},
         {"unknown to the table", true, CartoonNames::None, false, {"None open", "None close"}},
         {"stopped while playing", true, CartoonNames::FriboPart1, true, {"FriboPart1 open", "Stop", "FriboPart1 close"}},
+        {"stopped during its game", true, CartoonNames::PomsyPart1, false,
+         {"PomsyPart1 open", "Stop", "PomsyPart1 close"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Record record;
         auto cartoons = std::make_shared<Cartoons>(record);
         app::CartoonPlayer player(cartoons, record);
-        engine::Task<> play;
+        engine::Task<bool> play;
         if (c.play) play = player.Play(c.cartoon);
         player.Stop();
-        if (c.cancel) {
-            cartoons->last->end.TrySetCanceled();
-        }
+        if (c.cancel) cartoons->last->end.TrySetCanceled();
+        if (c.endsNormally) cartoons->last->end.TrySetResult(false);
         EXPECT_TRUE(play.IsCompleted());
+        if (c.endsNormally) {
+            EXPECT_FALSE(play.GetResult());
+        }
         EXPECT_EQ(record.lines, c.lines);
     }
 }

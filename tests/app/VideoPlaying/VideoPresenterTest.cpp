@@ -107,7 +107,9 @@ TEST_F(Video, ASequenceOfPreloadedClipsShowsNoFrameWithoutAPicture) {
     EXPECT_LE(factory_.Made(), 3u) << "players are reused";
 }
 
-TEST_F(Video, PlayReopensAPreloadedClipWhileTheScreenKeepsThePreviousOne) {
+// A preloaded clip starts from the picture it rests on, without opening its file again; played again once
+// it has been on screen, it starts from its beginning on a free player while its last picture stays up.
+TEST_F(Video, PlayStartsAPreloadedClipAtOnceWhileTheScreenKeepsThePreviousOne) {
     auto shown = player_.GetClip(ClipNames::Fribi_1);
     auto shownPlay = shown->Play({});
     ASSERT_TRUE(host_.RunUntil([&] { return shown->IsShowing(); }, 5));
@@ -120,15 +122,14 @@ TEST_F(Video, PlayReopensAPreloadedClipWhileTheScreenKeepsThePreviousOne) {
     EXPECT_FALSE(p->playing) << "a preloaded clip rests on its first picture";
 
     auto play = next->Play({});
-    EXPECT_EQ(p->opens, 2);
-    EXPECT_FALSE(p->picture) << "it waits for a fresh first picture";
+    EXPECT_EQ(p->opens, 1) << "no second opening";
+    EXPECT_TRUE(p->playing);
+    EXPECT_TRUE(p->picture);
     host_.RunFrames(1);
     EXPECT_EQ(stack_.Top()->player, shown->MediaPlayer().Get());
     EXPECT_TRUE(stack_.ShowsPicture());
     EXPECT_EQ(RunCountingGaps(play), 0);
 
-    // Played again, the same clip starts from its beginning, on a free player while its last picture
-    // stays on screen.
     auto again = next->Play({});
     FakePlayer* replay = PlayerOf(next);
     EXPECT_NE(replay, p);
