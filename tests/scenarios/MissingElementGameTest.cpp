@@ -182,6 +182,34 @@ TEST_F(MissingElementScenario, BackDuringADropLeavesTheNextGameClean) {
     EXPECT_EQ(game->CurrentPicture()->FilledCount, 0) << "the new game's first wrong drop is refused";
 }
 
+// The back button at each wait of a refused drop (the pause before the flight back, the flight back) ends
+// that drop: the next game neither starts blocked nor with its first wrong drop forced.
+TEST_F(MissingElementScenario, BackDuringARefusedDropLeavesTheNextGameClean) {
+    Open();
+    for (double wait : {0.1, 0.3 + 0.5}) {
+        SCOPED_TRACE(wait);
+        Choose(PictureType::Animals, LevelDifficultyType::Easy);
+        ASSERT_TRUE(WaitForFreeMover());
+        Shape& shape = *Waiting().front();
+        DropAt(shape, {-2.0f, 0.6f, 0.0f});
+        host.RunFor(wait);
+        ASSERT_TRUE(mover->Block()) << "the refusal is under way";
+        child.TapObject("BackToLevelsButton");
+        child.TapObject("BackToLevelsButton");
+        ASSERT_TRUE(view->GetGameObject().ActiveInHierarchy());
+        host.RunFor(2.0);
+        EXPECT_FALSE(mover->Block());
+        EXPECT_FALSE(game->NextDropForced());
+        EXPECT_TRUE(Waiting().empty());
+    }
+    Choose(PictureType::Beach, LevelDifficultyType::Easy);
+    ASSERT_TRUE(WaitForFreeMover());
+    Shape& next = *Waiting().front();
+    DropAt(next, {-2.0f, 0.6f, 0.0f});
+    host.RunFor(2.0);
+    EXPECT_EQ(game->CurrentPicture()->FilledCount, 0) << "the new game's first wrong drop is refused";
+}
+
 // A forced acceptance for a shape the picture has no outline for is a refusal that keeps the next drop
 // forced, instead of sending the shape nowhere.
 TEST_F(MissingElementScenario, AForcedDropWithoutAnOutlineIsRefusedAndStaysForced) {
