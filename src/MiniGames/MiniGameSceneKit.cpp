@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "MiniGames/Blur.h"
 #include "Onboarding/Transition.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
 #include "engine/anim/AnimatorController.h"
@@ -86,6 +87,28 @@ engine::SpriteRenderer& MiniGameSceneKit::AddSprite(engine::GameObject& object, 
         engine::Log::Warning("{} has no picture: {}", object.Name(), e.what());
     }
     return renderer;
+}
+
+engine::Sprite MiniGameSceneKit::LoadSprite(const std::string& key) {
+    try {
+        return engine::Sprite::Load(key);
+    } catch (const std::exception& e) {
+        engine::Log::Warning("The picture {} is missing: {}", key, e.what());
+        return {};
+    }
+}
+
+Blur& MiniGameSceneKit::AddBlur(engine::GameObject& camera) {
+    auto& object = camera.CreateChild("Blur");
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.0f});
+    // The overlay picture is 0.64 units square; stretched past the screen's edges.
+    object.GetTransform().SetLocalScale({31.0f, 17.5f, 1.0f});
+    auto& renderer = AddSprite(object, "Blur/overlay", engine::SortingLayers::Default, 10);
+    renderer.SetAlpha(0.0f);
+    auto& blur = object.AddComponent<Blur>();
+    blur.spriteRenderer = &renderer;
+    object.SetActive(false);
+    return blur;
 }
 
 }  // namespace app

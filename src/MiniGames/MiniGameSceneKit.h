@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ class SpriteRenderer;
 
 namespace app {
 
+class Blur;
 class CloseMiniGameButton;
 class Transition;
 
@@ -29,6 +31,11 @@ public:
     // A sprite object; `key` is a content key. The picture is left out, with a warning, when it is missing.
     static engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& key, int sortingLayer,
                                              int order = 0);
+    // The picture of a content key; none, with a warning, when it is missing.
+    static engine::Sprite LoadSprite(const std::string& key);
+    // A tutorial's dimming overlay over the whole view, under the camera (so it stays put when the camera
+    // moves): see-through and switched off until its tutorial shows it.
+    static Blur& AddBlur(engine::GameObject& camera);
 
     // The scene's component of that type, active or not, for the scene container's bindings; a scene built
     // without it fails its load with an error naming the scene and `what`.

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "MiniGames/Fishing/FishingScene.h"
+#include "MiniGames/Frog/FrogScene.h"
+#include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -52,6 +55,12 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, RaspberryTreasureScene::Definition());
         } else if (game == MiniGameNames::RaspberryTreasure2) {
             catalog.Register(name, RaspberryTreasure2Scene::Definition());
+        } else if (game == MiniGameNames::Fishing) {
+            catalog.Register(name, fishing::FishingScene::Definition());
+        } else if (game == MiniGameNames::GrabTheLeaves) {
+            catalog.Register(name, grab_the_leaves::GrabTheLeavesScene::Definition());
+        } else if (game == MiniGameNames::Frog) {
+            catalog.Register(name, frog_game::FrogScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }

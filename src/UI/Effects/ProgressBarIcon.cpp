@@ -1,6 +1,7 @@
 #include "UI/Effects/ProgressBarIcon.h"
 
 #include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
 
 namespace app {
 
