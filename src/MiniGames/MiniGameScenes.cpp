@@ -5,6 +5,7 @@
 #include "MiniGames/Fishing/FishingScene.h"
 #include "MiniGames/Frog/FrogScene.h"
 #include "MiniGames/GrabTheLeaves/GrabTheLeavesScene.h"
+#include "MiniGames/CatchFood/CatchFoodScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
@@ -61,6 +62,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, grab_the_leaves::GrabTheLeavesScene::Definition());
         } else if (game == MiniGameNames::Frog) {
             catalog.Register(name, frog_game::FrogScene::Definition());
+        } else if (game == MiniGameNames::CatchFood) {
+            catalog.Register(name, catch_food::CatchFoodScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }
