@@ -107,13 +107,21 @@ TEST(CatchFoodGame, GiftCaughtJustAboveTheBottomStillFillsItsIcon) {
         f.FinishTutorial();
         ASSERT_TRUE(f.host.RunUntil([&] { return f.Filled() == 2; }, 5.0));
         f.catcher->GetTransform().SetPosition({0.0f, -6.2f, 0.0f});
-        ASSERT_TRUE(f.CatchNext(true));
+        ASSERT_TRUE(f.host.RunUntil([&] { return !f.Falling(true).empty(); }, 10.0));
+        engine::Ref<RaspberryTreasureGift> gift(f.Falling(true).front()->giftView);
+        ASSERT_TRUE(f.Catch(*f.Falling(true).front()));
         if (itemGoes) {
             f.host.RunFor(0.2);
             for (auto* child : f.spawner->GetTransform().Children()) child->GetGameObject().Destroy();
         }
         ASSERT_TRUE(f.host.RunUntil([&] { return f.filled == 1; }, 5.0));
         EXPECT_EQ(f.Filled(), 3);
+        if (!itemGoes) {
+            ASSERT_TRUE(gift) << "the gift flew";
+            engine::Vector3 icon = f.bar->Icons()[2]->GetTransform().Position();
+            EXPECT_NEAR(gift->GetTransform().Position().x, icon.x, 0.01f);
+            EXPECT_NEAR(gift->GetTransform().Position().y, icon.y, 0.01f);
+        }
         f.host.RunFor(4.5);
         EXPECT_EQ(f.game->CurrentStage(), 1);
         EXPECT_FALSE(f.game->IsBlocked());
