@@ -77,6 +77,8 @@ void CatchFoodMiniGameLifeCycle::ProcessNewStage() {
 }
 
 void CatchFoodMiniGameLifeCycle::CheckGifts() {
+    // A gift landing after the child closed the game starts no stage, reward or finish.
+    if (Token().IsCancellationRequested()) return;
     if (currentStage_ < MaxStage) SetNewStage().Forget();
     else TryProcessNewMode().Forget();
 }

@@ -40,7 +40,7 @@ namespace app::catch_food {
 namespace {
 
 const std::string Art = "MiniGames/CatchFood/";
-// The catcher's pictures sort over the items; a caught wrong item (order -6) goes behind it.
+// The catcher's rig sorts over the items; a caught wrong item (order -6) goes behind it.
 constexpr int CatcherOrder = 2;
 
 engine::GameObject& At(engine::GameObject& object, engine::Vector3 at) {
@@ -183,30 +183,20 @@ void BuildCatcher(engine::Scene& scene, engine::GameObject& gameplay) {
     catcher.camera = scene.FindObjectOfType<engine::Camera>(true);
     auto& rigObject = object.CreateChild("Rig");
     auto& skeleton = rigObject.AddComponent<engine::SkeletonAnimation>();
-    skeleton.SetSortingLayer("MiniGame");
     catcher.skeletonAnimation = &skeleton;
-    engine::GameObject* root = &rigObject;
-    engine::GameObject* basket = &rigObject;
     if (auto rig = CatcherRig()) {
         try {
             rig->RequireAnimations({catcher.idleAnimSea, catcher.rightAnimSea, catcher.wrongAnimSea,
                                     catcher.idleAnimSpace, catcher.rightAnimSpace, catcher.wrongAnimSpace});
             skeleton.SetSkeletonData(rig);
-            if (auto* part = skeleton.PartObject("Root")) root = part;
-            if (auto* part = skeleton.PartObject("Basket")) basket = part;
+            skeleton.SetSortingLayer("MiniGame");
+            skeleton.SetSortingOrder(CatcherOrder);
         } catch (const std::exception& e) {
             engine::Log::Warning("The catcher rig cannot be used: {}", e.what());
         }
     }
     auto& visual = object.AddComponent<CatcherVisualController>();
-    auto& bodyObject = At(root->CreateChild("Body"), {0.0f, CatchFoodScene::CatcherY - 0.35f, 0.0f});
-    visual.body = &MiniGameSceneKit::AddSprite(bodyObject, Art + "BodySea", engine::SortingLayers::MiniGame, CatcherOrder);
-    auto& bottomObject = At(basket->CreateChild("BasketBottom"), {0.0f, CatchFoodScene::CatcherY + 0.35f, -0.01f});
-    visual.basketBottom =
-        &MiniGameSceneKit::AddSprite(bottomObject, Art + "BasketBottomSea", engine::SortingLayers::MiniGame, CatcherOrder + 1);
-    auto& topObject = At(basket->CreateChild("BasketTop"), {0.0f, CatchFoodScene::CatcherY + 0.75f, -0.02f});
-    visual.basketTop =
-        &MiniGameSceneKit::AddSprite(topObject, Art + "BasketTopSea", engine::SortingLayers::MiniGame, CatcherOrder + 2);
+    visual.skeleton = &skeleton;
     for (const char* world : {"Sea", "Space"}) {
         visual.bodies.push_back(MiniGameSceneKit::LoadSprite(Art + "Body" + world));
         visual.bottomBaskets.push_back(MiniGameSceneKit::LoadSprite(Art + "BasketBottom" + world));

@@ -88,7 +88,7 @@ struct CatchFixture : MiniGameFixture {
             engine::SkeletonData::LoadFile(std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / "catcher.json"));
         catcher->skeletonAnimation = &skeleton;
         visual = &catcherObject.AddComponent<catch_food::CatcherVisualController>();
-        visual->body = &catcherObject.CreateChild("Body").AddComponent<engine::SpriteRenderer>();
+        visual->skeleton = &skeleton;
         visual->bodies = {Named("BodySea"), Named("BodySpace")};
         catcher->visualController = visual;
         container.BindInstance(*catcher);

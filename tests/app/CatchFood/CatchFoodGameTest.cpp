@@ -78,7 +78,7 @@ TEST(CatchFoodGame, StagesAndWorldsFollowTheBarsEvents) {
                 ASSERT_TRUE(f.host.RunUntil([&] { return f.game->CurrentMode() == GameMode::Space; }, 2.0));
                 EXPECT_EQ(f.background->backgroundRenderer->GetSprite().Name(), "BackgroundSpace");
                 EXPECT_FALSE(f.background->seaAnimation->ActiveSelf());
-                EXPECT_EQ(f.visual->body->GetSprite().Name(), "BodySpace");
+                EXPECT_EQ(f.visual->Renderer(CatcherVisualController::BodyPart)->GetSprite().Name(), "BodySpace");
                 EXPECT_EQ(f.catcher->skeletonAnimation->GetCurrent(0)->AnimationName(), "Idle_Space");
                 f.host.RunFor(0.15);
                 EXPECT_EQ(f.bar->IconsCount(), 3) << "the space icons, the sea ones removed";
