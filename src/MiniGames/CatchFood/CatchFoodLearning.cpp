@@ -18,6 +18,7 @@ void CatchFoodLearning::OnCaughtItem(CatchableItem&) { isCaught_ = true; }
 engine::Task<> CatchFoodLearning::DoPlay() {
     isPlaying_ = true;
     catcherRef_ = engine::Ref<CatcherController>(catcher_);
+    blurRef_ = engine::Ref<Blur>(blur);
     try {
         co_await Demonstrate();
     } catch (const engine::OperationCanceled&) {
@@ -45,9 +46,9 @@ engine::Task<> CatchFoodLearning::Demonstrate() {
     ShowHand(catcher_->GetGameObject());
     auto token = DestroyToken();
     co_await engine::Delay(1.0, token);
-    if (gift) {
-        slide_ = engine::MoveXTo(catcher_->GetTransform(), gift->GetTransform().Position().x, showDuration);
-        slide_.SetLink(catcher_->GetGameObject());
+    if (gift && catcherRef_) {
+        slide_ = engine::MoveXTo(catcherRef_->GetTransform(), gift->GetTransform().Position().x, showDuration);
+        slide_.SetLink(catcherRef_->GetGameObject());
     }
     // A demonstration whose items have both gone uncaught must not hold the game.
     co_await engine::WaitUntil([&] { return isCaught_ || (!gift && !wrong); }, token);
@@ -59,7 +60,7 @@ void CatchFoodLearning::End() {
     slide_.Kill(false);
     if (catcherRef_) catcherRef_->Block(false);
     caught_.Reset();
-    if (blur) blur->Hide().Forget();
+    if (blurRef_) blurRef_->Hide().Forget();
     isPlaying_ = false;
 }
 

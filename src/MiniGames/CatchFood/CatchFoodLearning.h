@@ -55,8 +55,9 @@ private:
     IHelpHand* helpHand_ = nullptr;
     ISoundPlayer* audio_ = nullptr;
     CatcherController* catcher_ = nullptr;
-    // Steering is given back at the end, unless the catcher went first (the scene unloading).
+    // Steering and the overlay are given back at the end, unless they went first (the scene unloading).
     engine::Ref<CatcherController> catcherRef_;
+    engine::Ref<Blur> blurRef_;
     FallingItemsSpawner* spawner_ = nullptr;
     GiftsProgressBar* progressBar_ = nullptr;
     bool detach_ = false;
