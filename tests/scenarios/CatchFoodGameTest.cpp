@@ -54,6 +54,7 @@ TEST_F(MapScenario, SteerTheCatcherThroughBothWorlds) {
     ASSERT_TRUE(learning && catcher && spawner && bar);
     ASSERT_TRUE(host.RunUntil([&] { return learning->IsPlaying(); }, 5.0));
     ASSERT_TRUE(host.RunUntil([&] { return !learning->IsPlaying(); }, 10.0));
+    EXPECT_EQ(bar->FilledCount(), 2) << "the tutorial's own icon and the gift its catcher slid under";
 
     const float catcherY = catcher->GetTransform().Position().y;
     bool pressed = false;
