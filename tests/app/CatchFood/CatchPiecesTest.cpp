@@ -4,6 +4,11 @@
 #include <set>
 
 #include "CatchFixture.h"
+#include "MiniGames/CatchFood/BubbleMover.h"
+#include "MiniGames/CatchFood/DeadZone.h"
+#include "MiniGames/CatchFood/EnvironmentMover.h"
+#include "MiniGames/Fishing/Fish.h"
+#include "MiniGames/Fishing/FishMoveAnchors.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/InputScript.h"
@@ -159,4 +164,86 @@ TEST(CatchFoodItems, WrongCatchShowsItsWrongPictureBehindTheCatcher) {
     item->OnCaught();
     f.host.RunFrames(10);
     EXPECT_LT(item->GetTransform().Position().y, y) << "a caught wrong item falls on";
+}
+
+// An item that touches the zone at the bottom is drawn behind the scenery from then on.
+TEST(CatchFoodItems, TheDeadZoneSendsItemsBehind) {
+    CatchFixture f;
+    auto& zone = f.scene.CreateObject("DeadZone");
+    zone.GetTransform().SetPosition({0.0f, -5.2f, 0.0f});
+    zone.AddComponent<engine::BoxCollider2D>(engine::Vector2{24.0f, 0.6f}).SetTrigger(true);
+    zone.AddComponent<DeadZone>();
+    f.host.RunFrames(1);
+    f.spawner->correctChanceStage1 = 0.0f;
+    CatchableItem* item = f.spawner->Spawn(0, GameMode::Sea);
+    item->GetTransform().SetPosition({-7.0f, -3.5f, 0.0f});
+    f.host.RunFor(0.2);
+    EXPECT_EQ(item->spriteRenderer->SortingOrder(), 0);
+    f.host.RunFor(0.3);
+    EXPECT_EQ(item->spriteRenderer->SortingOrder(), -6);
+}
+
+// The sea's swimmers: one more fish every 2 s, each with another picture, until three swim; space hides the
+// bubbles and the sea's weed and leaves one UFO with its own picture; asking for the sea changes nothing.
+TEST(CatchFoodScenery, FishSwimInThenOneUfo) {
+    CatchFixture f;
+    EnvironmentMover* mover = nullptr;
+    BubbleMover* bubblePtr = nullptr;
+    {
+        engine::SceneManager::ConstructionScope scope(&f.container);
+        auto& anchorsObject = f.scene.CreateObject("Anchors");
+        auto& anchors = anchorsObject.AddComponent<fishing::FishMoveAnchors>();
+        for (auto* slot : {&anchors.right, &anchors.left, &anchors.up, &anchors.down, &anchors.hookAnchor})
+            *slot = &anchorsObject.CreateChild("Anchor");
+        anchors.right->GetTransform().SetPosition({11.0f, 0.0f, 1.0f});
+        anchors.left->GetTransform().SetPosition({-11.0f, 0.0f, 1.0f});
+        anchors.up->GetTransform().SetPosition({0.0f, 1.0f, 1.0f});
+        f.container.BindInstance(anchors);
+        auto& environmentObject = f.scene.CreateObject("Environment");
+        mover = &environmentObject.AddComponent<EnvironmentMover>();
+        auto swimmer = [](const std::string& picture) {
+            return [picture](engine::GameObject& parent) -> fishing::Fish& {
+                auto& object = parent.CreateChild("Swimmer");
+                auto& fish = object.AddComponent<fishing::Fish>();
+                fish.spriteRenderer = &object.AddComponent<engine::SpriteRenderer>();
+                fish.spriteRenderer->SetSprite(Named(picture));
+                fish.mouth = &object.CreateChild("Mouth");
+                return fish;
+            };
+        };
+        mover->fishTemplate = swimmer("");
+        mover->ufoTemplate = swimmer("Ufo");
+        mover->fishSprites = {Named("A"), Named("B"), Named("C"), Named("D")};
+        bubblePtr = &environmentObject.CreateChild("Bubble").AddComponent<BubbleMover>();
+        bubblePtr->topPoint = &environmentObject;
+        mover->bubbleMovers = {bubblePtr};
+        f.background->environmentMover = mover;
+    }
+    EnvironmentMover& environment = *mover;
+    BubbleMover& bubble = *bubblePtr;
+
+    f.host.RunFor(1.9);
+    EXPECT_EQ(environment.Elements().size(), 0u);
+    f.host.RunFor(0.2);
+    EXPECT_EQ(environment.Elements().size(), 1u);
+    f.host.RunFor(6.0);
+    ASSERT_EQ(environment.Elements().size(), 3u);
+    std::set<std::string> pictures;
+    for (const auto& fish : environment.Elements()) {
+        pictures.insert(fish->FishType());
+        EXPECT_TRUE(fish->IsSwimming());
+    }
+    EXPECT_EQ(pictures.size(), 3u);
+
+    f.background->ChangeBackground(GameMode::Sea);
+    f.host.RunFrames(1);
+    EXPECT_EQ(environment.Elements().size(), 3u);
+    EXPECT_EQ(f.background->backgroundRenderer->GetSprite().Name(), "BackgroundSea");
+    f.background->ChangeBackground(GameMode::Space);
+    f.host.RunFrames(1);
+    ASSERT_EQ(environment.Elements().size(), 1u);
+    EXPECT_EQ(environment.Elements()[0]->FishType(), "Ufo");
+    EXPECT_FALSE(bubble.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(f.background->seaAnimation->ActiveSelf());
+    EXPECT_EQ(f.background->backgroundRenderer->GetSprite().Name(), "BackgroundSpace");
 }
