@@ -8,6 +8,7 @@
 #include "MiniGames/Bath/BathScene.h"
 #include "MiniGames/ColorSort/ColorSortScene.h"
 #include "MiniGames/FeedTheAnimals/FeedTheAnimalsScene.h"
+#include "MiniGames/CatchFood/CatchFoodScene.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/FindNumbers/FindNumbersScene.h"
 #include "MiniGames/MissingElement/MissingElementScene.h"
@@ -86,6 +87,8 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, color_sort::ColorSortScene::Definition(game));
         } else if (game == MiniGameNames::FeedTheAnimals) {
             catalog.Register(name, feed_animals::FeedTheAnimalsScene::Definition());
+        } else if (game == MiniGameNames::CatchFood) {
+            catalog.Register(name, catch_food::CatchFoodScene::Definition());
         } else {
             catalog.Register(name, Placeholder(game));
         }

@@ -36,15 +36,17 @@ void GiftsProgressBar::InitFrom(const IconTemplate& iconTemplate) {
 void GiftsProgressBar::AddGift(RaspberryTreasureGift& gift) {
     if (IsFilled() || gift.Collected()) return;
     // Touched twice before it is taken in (runner and tutorial zone, or two triggers in one step): one icon.
-    if (std::find(giftsForAdd_.begin(), giftsForAdd_.end(), &gift) != giftsForAdd_.end()) return;
-    giftsForAdd_.push_back(&gift);
+    if (std::find(giftsForAdd_.begin(), giftsForAdd_.end(), engine::Ref<RaspberryTreasureGift>(gift)) !=
+        giftsForAdd_.end())
+        return;
+    giftsForAdd_.emplace_back(gift);
 }
 
 void GiftsProgressBar::Update() {
     if (giftsForAdd_.empty()) return;
-    auto* gift = giftsForAdd_.back();
+    engine::Ref<RaspberryTreasureGift> gift = giftsForAdd_.back();
     giftsForAdd_.pop_back();
-    CollectGift(*gift, GetEmptyIcon()).Forget();
+    CollectGift(gift, GetEmptyIcon()).Forget();
 }
 
 ProgressBarIconRunner* GiftsProgressBar::GetEmptyIcon() {
@@ -57,25 +59,32 @@ ProgressBarIconRunner* GiftsProgressBar::GetEmptyIcon() {
     return nullptr;
 }
 
-engine::Task<> GiftsProgressBar::CollectGift(RaspberryTreasureGift& giftRef, ProgressBarIconRunner* iconPtr) {
-    engine::Ref<RaspberryTreasureGift> gift(giftRef);
+engine::Task<> GiftsProgressBar::CollectGift(engine::Ref<RaspberryTreasureGift> gift, ProgressBarIconRunner* iconPtr) {
     engine::Ref<ProgressBarIconRunner> icon(iconPtr);
     auto token = DestroyToken();
     try {
-        gift->SetCollected(true);
-        gift->PlayCollect();
+        if (gift) {
+            gift->SetCollected(true);
+            gift->PlayCollect();
+        }
         if (IsFilled() && !filledSended_) OnTakeAllGifts.Raise();
         co_await engine::Delay(delayBeforeMove + 0.2f, token);
-        if (!gift) co_return;
-        gift->GetTransform().SetParent(nullptr, true);
-        if (icon) {
-            engine::Vector3 at = icon->GetTransform().Position();
-            engine::Vector3 to{at.x, at.y, gift->GetTransform().Position().z};
-            auto flight = engine::MoveTo(gift->GetTransform(), to, giftMovingDuration);
-            co_await flight.Await(token);
+        // A gift that went meanwhile (it fell out of the view with its item) still fills its claimed icon,
+        // so a full bar always reports it.
+        if (gift) {
+            gift->GetTransform().SetParent(nullptr, true);
+            if (icon) {
+                engine::Vector3 at = icon->GetTransform().Position();
+                engine::Vector3 to{at.x, at.y, gift->GetTransform().Position().z};
+                auto flight = engine::MoveTo(gift->GetTransform(), to, giftMovingDuration);
+                try {
+                    co_await flight.Await(token);
+                } catch (const engine::OperationCanceled&) {
+                    if (token.IsCancellationRequested()) throw;
+                }
+            }
         }
-        if (!gift) co_return;
-        gift->PlayProgress();
+        if (gift) gift->PlayProgress();
         co_await engine::Delay(delayBeforeMove, token);
         if (gift) gift->GetGameObject().SetActive(false);
         if (icon) icon->PlayFilling();

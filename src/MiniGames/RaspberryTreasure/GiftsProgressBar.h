@@ -9,6 +9,7 @@
 #include "engine/di/Deps.h"
 #include "engine/haptics/IHaptics.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
 
 namespace app {
@@ -20,7 +21,8 @@ class RaspberryTreasureGift;
 // a gift claims the last empty icon (before it flies), OnFilled once per fill when a gift arrives at a full
 // bar; Clear empties the claims, re-arms OnFilled and fades the icons over to a stage's look. One queued
 // gift is taken in per frame, the latest first; a gift already queued or collected is refused, and so is
-// any gift once every icon is claimed. Also the catching game's bar.
+// any gift once every icon is claimed. The bar holds its gifts weakly: a gift that goes before it arrives
+// still fills its icon and counts for OnFilled. Also the catching game's bar.
 class GiftsProgressBar : public engine::Component {
 public:
     using ConstructInject = engine::Deps<ISoundPlayer, engine::IHaptics>;
@@ -65,14 +67,14 @@ protected:
 private:
     void InitFrom(const IconTemplate& iconTemplate);
     ProgressBarIconRunner* GetEmptyIcon();
-    engine::Task<> CollectGift(RaspberryTreasureGift& gift, ProgressBarIconRunner* icon);
+    engine::Task<> CollectGift(engine::Ref<RaspberryTreasureGift> gift, ProgressBarIconRunner* icon);
     engine::Task<> FadeIcons(int state);
 
     ISoundPlayer* audioService_ = nullptr;
     engine::IHaptics* haptics_ = nullptr;
     bool filledSended_ = false;
     float frameOffset_ = 0.03f;
-    std::vector<RaspberryTreasureGift*> giftsForAdd_;
+    std::vector<engine::Ref<RaspberryTreasureGift>> giftsForAdd_;
     std::vector<ProgressBarIconRunner*> filledIcons_;
     std::vector<ProgressBarIconRunner*> icons_;
 };

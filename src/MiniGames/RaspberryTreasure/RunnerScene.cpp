@@ -9,6 +9,7 @@
 #include "MiniGames/RaspberryTreasure/BackgroundElement.h"
 #include "MiniGames/RaspberryTreasure/BackgroundLineContent.h"
 #include "MiniGames/RaspberryTreasure/BackgroundSkeleton.h"
+#include "MiniGames/RaspberryTreasure/GiftIconTemplate.h"
 #include "MiniGames/RaspberryTreasure/GiftRig.h"
 #include "MiniGames/RaspberryTreasure/GiftsProgressBar.h"
 #include "MiniGames/RaspberryTreasure/Obstacle.h"
@@ -118,35 +119,6 @@ BackGroundLine& Line(engine::GameObject& parent, const std::string& piece, float
     return line;
 }
 
-std::shared_ptr<const engine::SkeletonData> IconRig() {
-    auto path = std::filesystem::path(BERRYLAND_CONTENT_DIR) / "anims" / "gift_icon.json";
-    try {
-        return engine::SkeletonData::LoadFile(path);
-    } catch (const std::exception& e) {
-        engine::Log::Warning("The gift icon rig cannot be read: {}", e.what());
-        return nullptr;
-    }
-}
-
-GiftsProgressBar::IconTemplate IconTemplate(std::shared_ptr<const engine::SkeletonData> rig, int design) {
-    return [rig, design](engine::GameObject& bar) -> ProgressBarIconRunner& {
-        auto& object = bar.CreateChild("Icon");
-        auto& icon = object.AddComponent<ProgressBarIconRunner>();
-        for (int stage = 0; stage < 3; ++stage) {
-            auto& lookObject = object.CreateChild("Look" + std::to_string(stage));
-            auto& look = lookObject.AddComponent<engine::SkeletonAnimation>();
-            if (rig) {
-                look.SetSkeletonData(rig);
-                look.SetSkin("design" + std::to_string(design) + "_stage" + std::to_string(stage));
-                look.SetSortingLayer("UI");
-            }
-            icon.skeletonLooks.push_back(&look);
-        }
-        icon.Setup(0);
-        return icon;
-    };
-}
-
 // The pick-ups and obstacles are made many times over (the pools); each template loads its animator once.
 ObstaclesFactory::GiftTemplate GiftTemplate() {
     return [controller = MiniGameSceneKit::LoadAnimator(GiftRig::AnimatorName)](
@@ -252,9 +224,9 @@ void RunnerScene::Build(engine::Scene& scene, const RunnerSceneData& data) {
 
     auto& barObject = At(scene.CreateObject("GiftsProgressBar"), {0.0f, 4.5f, -0.5f});
     auto& bar = barObject.AddComponent<GiftsProgressBar>();
-    auto rig = IconRig();
-    bar.iconTemplate1 = IconTemplate(rig, 1);
-    bar.iconTemplate2 = IconTemplate(rig, 2);
+    auto rig = GiftIconTemplate::LoadRig();
+    bar.iconTemplate1 = GiftIconTemplate::Make(rig, 1);
+    bar.iconTemplate2 = GiftIconTemplate::Make(rig, 2);
 
     auto& blurObject = scene.CreateObject("Blur");
     blurObject.GetTransform().SetPosition({0.0f, 0.0f, -1.0f});
