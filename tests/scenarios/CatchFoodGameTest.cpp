@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GiveFiveWatch.h"
+#include "UI/Views/GiveFive/GiveFiveView.h"
 #include "MapScenario.h"
 #include "RecordedEvents.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
@@ -60,9 +61,12 @@ TEST_F(MapScenario, SteerTheCatcherThroughBothWorlds) {
     bool pressed = false;
     double limit = host.GetTime().time + 400.0;
     while (giveFive.shown.size() < 2 && host.GetTime().time < limit) {
-        if (giveFive.shown.size() == 1 && GiveFiveWatch::TapWhenReady()) {
+        // The reward between the worlds: the steering finger comes off and taps it away.
+        auto* reward = scenes.FindObjectOfType<GiveFiveView>();
+        if (giveFive.shown.size() == 1 && reward && reward->CanClose()) {
             if (pressed) input.Release();
             pressed = false;
+            input.Tap({960.0f, 540.0f});
             host.RunFrames(1);
             continue;
         }
@@ -80,7 +84,7 @@ TEST_F(MapScenario, SteerTheCatcherThroughBothWorlds) {
     ASSERT_EQ(giveFive.shown.size(), 2u) << "both worlds played within the time";
     EXPECT_EQ(giveFive.shown[0], MiniGameNames::CatchFood);
     EXPECT_EQ(giveFive.shown[1], MiniGameNames::CatchFood);
-    ASSERT_TRUE(LeaveThroughTheReward("CatchFoodMiniGame"));
+    ASSERT_TRUE(LeaveThroughTheReward(MiniGameNames::CatchFood));
     EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
     EXPECT_TRUE(ReportedDone(*fakes.events, "CatchFood"));
 }

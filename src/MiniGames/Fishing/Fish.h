@@ -55,6 +55,7 @@ public:
     void LookAtHook();
     void StartMove();
     bool HasValidMotion() const { return upDownInterval - upDownRandomize >= 1; }
+    bool IsSwimming() const { return moveXSequence_.IsActive() || moveYSequence_.IsActive(); }
 
     void OnPointerDown(const engine::PointerEventData& data) override;
     // The press, whoever makes it (the child or the tutorial).
