@@ -16,6 +16,8 @@
 #include "Services/ActivitySelecting/MiniGameOrderConfig.h"
 #include "Services/ActivitySelecting/MiniGamePlayer.h"
 #include "Services/ActivitySelecting/MiniGameSelector.h"
+#include "Services/FirebaseServices/FirebaseStorageService.h"
+#include "Services/FirebaseServices/IInternetConnection.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
 #include "UI/Views/CartoonPause/CartoonPauseView.h"
 #include "UI/Views/GiveFive/GiveFiveView.h"
@@ -42,6 +44,19 @@ protected:
     engine::InputScript input{host};
 
     void SetUp() override { ASSERT_TRUE(Settled(ApplicationState::MainMenu, 10.0)); }
+    // The map fetches its first clips in the background: the app is let go once no download runs, so no
+    // completion from the file store's worker reaches services that have already gone.
+    void TearDown() override {
+        auto& storage = application.Resolve<FirebaseStorageService>();
+        auto& network = application.Resolve<IInternetConnection>();
+        host.RunUntil(
+            [&] {
+                return !network.HasConnection() ||
+                       (!storage.IsLoading() && storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
+            },
+            20.0);
+        host.RunFrames(2);
+    }
 
     static std::string SceneOf(MiniGameNames game) { return std::string(ToString(game)) + "MiniGame"; }
     static engine::SceneManager& Scenes() { return engine::SceneManager::Current(); }
