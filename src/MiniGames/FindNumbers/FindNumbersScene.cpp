@@ -13,6 +13,7 @@
 #include "MiniGames/FindNumbers/SelectNumbers.h"
 #include "MiniGames/MiniGameSceneKit.h"
 #include "MiniGames/MissingElement/BackToLevelsButton.h"
+#include "MiniGames/MissingElement/PanelGameSceneKit.h"
 #include "MiniGames/MissingElement/RightPanelFitter.h"
 #include "Onboarding/Transition.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
@@ -30,8 +31,6 @@ namespace app {
 namespace {
 
 const std::string Art = "MiniGames/FindNumbers/";
-// What the picture games with a side panel share.
-const std::string Shared = "MiniGames/PanelGames/";
 constexpr int BackgroundLooks = 3;
 
 // Where a picture hides its twelve digits, in the part of the screen left of the panel, with a tilt and a
@@ -48,22 +47,6 @@ constexpr Spot Spots[12] = {{-8.0f, 3.1f, -12.0f, 1.0f},  {-5.3f, 1.2f, 15.0f, 0
 constexpr int DistractorOffsets[6] = {1, 3, 5, 7, 9, 2};
 
 int Digit(LevelNumbersType t) { return static_cast<int>(t); }
-
-engine::Sprite LoadSprite(const std::string& key) {
-    try {
-        return engine::Sprite::Load(key);
-    } catch (const std::exception& e) {
-        engine::Log::Warning("FindNumbers has no picture {}: {}", key, e.what());
-        return {};
-    }
-}
-
-engine::Image& AddImage(engine::GameObject& object, const std::string& key, engine::Vector2 size) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSize(size);
-    image.SetSprite(LoadSprite(key));
-    return image;
-}
 
 void AddPicture(engine::GameObject& pictures, PickedNumbersContainer& container, LevelNumbersType digit) {
     auto& object = pictures.CreateChild(std::string("Picture") + std::string(ToString(digit)));
@@ -86,43 +69,31 @@ void AddPicture(engine::GameObject& pictures, PickedNumbersContainer& container,
         picture.pickedNumbers.push_back(&picked);
     }
     container.pickedLevels[digit] = &picture;
-    container.backgrounds[digit] = {LoadSprite(Art + "Background" + std::to_string(Digit(digit) % BackgroundLooks)),
-                                    LoadSprite(Art + "Extra" + std::to_string(Digit(digit) % BackgroundLooks))};
+    container.backgrounds[digit] = {MiniGameSceneKit::LoadSprite(Art + "Background" + std::to_string(Digit(digit) % BackgroundLooks)),
+                                    MiniGameSceneKit::LoadSprite(Art + "Extra" + std::to_string(Digit(digit) % BackgroundLooks))};
     object.SetActive(false);
 }
 
 void AddPanel(engine::Scene& scene) {
-    auto& panel = scene.CreateObject("RightPanel");
-    panel.GetTransform().SetPosition({8.0f, 0.0f, 0.0f});
-    MiniGameSceneKit::AddSprite(panel, Shared + "Panel", engine::SortingLayers::Default);
-    auto& fitter = panel.AddComponent<RightPanelFitter>();
-    for (int i = 0; i < FindNumbersScene::PanelPlaces; ++i) {
-        auto& anchor = panel.CreateChild("Anchor" + std::to_string(i));
-        anchor.GetTransform().SetLocalPosition({0.0f, 3.6f - 1.8f * static_cast<float>(i), -0.1f});
-        fitter.anchors.push_back(&anchor);
-    }
+    auto& fitter = PanelGameSceneKit::AddPanel(scene, FindNumbersScene::PanelPlaces, 3.6f, 1.8f, -0.1f);
+    auto& panel = fitter.GetGameObject();
     panel.AddComponent<NumbersFactory>().shapesParent = &panel;
     panel.AddComponent<NumberShapesContainer>();
 }
 
 void AddSelection(engine::Scene& scene, engine::GameObject& camera, CloseMiniGameButton& close,
                   BackToLevelsButton& back) {
-    auto& canvasObject = scene.CreateObject("SelectCanvas", &camera.GetTransform());
-    canvasObject.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetSortingLayer("UI");
-    canvas.SetSortingOrder(-1);
-    auto& view = canvasObject.CreateChild("SelectNumbers");
+    engine::Image* backdrop = nullptr;
+    auto& view = PanelGameSceneKit::AddChoiceView(scene, camera, "SelectNumbers", backdrop);
     auto& select = view.AddComponent<SelectNumbers>();
-    // The backdrop takes the taps that miss a digit, so nothing of the game answers behind it.
-    select.backgroundRenderer = &AddImage(view, Shared + "SelectBackground", {19.2f, 10.8f});
+    select.backgroundRenderer = backdrop;
     select.backgroundSprite = select.backgroundRenderer->GetSprite();
     for (LevelNumbersType digit : AllValues<LevelNumbersType>()) {
         int d = Digit(digit);
         auto& object = view.CreateChild(FindNumbersScene::ButtonName(digit));
         object.GetTransform().SetLocalPosition(
             {-6.4f + 3.2f * static_cast<float>(d % 5), d < 5 ? 1.6f : -1.9f, -0.1f});
-        AddImage(object, Art + "Button" + std::to_string(d), {2.2f, 2.2f});
+        PanelGameSceneKit::AddImage(object, Art + "Button" + std::to_string(d), {2.2f, 2.2f});
         auto& button = object.AddComponent<LevelNumberButton>();
         button.pictureType = digit;
         select.levelButtons.push_back(&button);
@@ -162,12 +133,7 @@ void FindNumbersScene::Build(engine::Scene& scene) {
     scene.CreateObject("NumbersMover").AddComponent<NumbersMover>();
 
     CloseMiniGameButton& close = MiniGameSceneKit::AddCloseButton(scene);
-    auto& backObject = close.GetGameObject().GetTransform().Parent()->GetGameObject().CreateChild("BackToLevelsButton");
-    backObject.GetTransform().SetLocalPosition(close.GetTransform().LocalPosition());
-    auto& back = backObject.AddComponent<BackToLevelsButton>();
-    back.image = &AddImage(backObject, Shared + "BackButton", {1.1f, 1.1f});
-    backObject.SetActive(false);
-    AddSelection(scene, camera, close, back);
+    AddSelection(scene, camera, close, PanelGameSceneKit::AddBackButton(close));
 
     auto& transition = MiniGameSceneKit::AddCurtain(scene);
     transition.GetTransform().SetParent(&camera.GetTransform(), true);

@@ -15,6 +15,7 @@
 #include "MiniGames/MissingElement/MissingElementHelpHand.h"
 #include "MiniGames/MissingElement/MissingElementInstaller.h"
 #include "MiniGames/MissingElement/MissingElementsContainer.h"
+#include "MiniGames/MissingElement/PanelGameSceneKit.h"
 #include "MiniGames/MissingElement/PictureLevels.h"
 #include "MiniGames/MissingElement/PictureSelector.h"
 #include "MiniGames/MissingElement/PictureSlots.h"
@@ -40,7 +41,6 @@ namespace app {
 namespace {
 
 const std::string Art = "MiniGames/MissingElement/";
-const std::string Shared = "MiniGames/PanelGames/";
 const std::string ShapesArt = "MiniGames/Forms/";
 constexpr float ShapeSize = 1.8f;
 constexpr float SlotSize = 1.7f;
@@ -48,22 +48,6 @@ constexpr float SlotSize = 1.7f;
 constexpr int ShapeOrder = 10;
 const LevelDifficultyType Difficulties[] = {LevelDifficultyType::Easy, LevelDifficultyType::Medium,
                                             LevelDifficultyType::Hard};
-
-engine::Sprite LoadSprite(const std::string& key) {
-    try {
-        return engine::Sprite::Load(key);
-    } catch (const std::exception& e) {
-        engine::Log::Warning("MissingElement has no picture {}: {}", key, e.what());
-        return {};
-    }
-}
-
-engine::Image& AddImage(engine::GameObject& object, const std::string& key, engine::Vector2 size) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSize(size);
-    image.SetSprite(LoadSprite(key));
-    return image;
-}
 
 ShapeTemplate TemplateOf(ShapeType type) {
     return {type, [type](engine::GameObject& parent) -> Shape& {
@@ -81,7 +65,7 @@ ShapeTemplate TemplateOf(ShapeType type) {
 void AddPictures(engine::Scene& scene, PictureSlotsContainer& container, const PictureLevels& levels) {
     auto& pictures = scene.CreateObject("Pictures");
     for (PictureType type : AllValues<PictureType>()) {
-        container._pictures[type] = LoadSprite(Art + "Background" + std::string(ToString(type)));
+        container._pictures[type] = MiniGameSceneKit::LoadSprite(Art + "Background" + std::string(ToString(type)));
         auto data = levels.pictures.find(type);
         if (data == levels.pictures.end()) continue;
         auto& object = pictures.CreateChild("Picture" + std::string(ToString(type)));
@@ -107,30 +91,12 @@ void AddPictures(engine::Scene& scene, PictureSlotsContainer& container, const P
     }
 }
 
-RightPanelFitter& AddPanel(engine::Scene& scene) {
-    auto& panel = scene.CreateObject("RightPanel");
-    panel.GetTransform().SetPosition({8.0f, 0.0f, 0.0f});
-    MiniGameSceneKit::AddSprite(panel, Shared + "Panel", engine::SortingLayers::Default);
-    auto& fitter = panel.AddComponent<RightPanelFitter>();
-    for (int i = 0; i < MissingElementScene::PanelPlaces; ++i) {
-        auto& anchor = panel.CreateChild("Anchor" + std::to_string(i));
-        anchor.GetTransform().SetLocalPosition({0.0f, 3.3f - 2.2f * static_cast<float>(i), -0.5f});
-        fitter.anchors.push_back(&anchor);
-    }
-    return fitter;
-}
-
 void AddSelection(engine::Scene& scene, engine::GameObject& camera, CloseMiniGameButton& close,
                   BackToLevelsButton& back) {
-    auto& canvasObject = scene.CreateObject("SelectCanvas", &camera.GetTransform());
-    canvasObject.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
-    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetSortingLayer("UI");
-    canvas.SetSortingOrder(-1);
-    auto& viewObject = canvasObject.CreateChild("SelectGameView");
+    engine::Image* backdrop = nullptr;
+    auto& viewObject = PanelGameSceneKit::AddChoiceView(scene, camera, "SelectGameView", backdrop);
     auto& view = viewObject.AddComponent<SelectGameView>();
-    // The backdrop takes the taps that miss a button, so nothing of the game answers behind it.
-    view.backgroundRenderer = &AddImage(viewObject, Shared + "SelectBackground", {19.2f, 10.8f});
+    view.backgroundRenderer = backdrop;
     view.backgroundSprite = view.backgroundRenderer->GetSprite();
 
     auto& selectorObject = viewObject.CreateChild("PictureSelector");
@@ -140,13 +106,13 @@ void AddSelection(engine::Scene& scene, engine::GameObject& camera, CloseMiniGam
         auto& object = selectorObject.CreateChild(MissingElementScene::PictureButtonName(type));
         object.GetTransform().SetLocalPosition(
             {-5.6f + 5.6f * static_cast<float>(i % 3), i < 3 ? 1.8f : -2.0f, -0.1f});
-        AddImage(object, Art + "Preview" + std::string(ToString(type)) + "Easy", {4.8f, 2.7f});
+        PanelGameSceneKit::AddImage(object, Art + "Preview" + std::string(ToString(type)) + "Easy", {4.8f, 2.7f});
         auto& button = object.AddComponent<LevelButton>();
         button.pictureType = type;
         selector.levelButtons.push_back(&button);
         auto& previews = view.pictureSprites[type];
         for (LevelDifficultyType d : Difficulties) {
-            previews.push_back({d, LoadSprite(Art + "Preview" + std::string(ToString(type)) + std::string(ToString(d)))});
+            previews.push_back({d, MiniGameSceneKit::LoadSprite(Art + "Preview" + std::string(ToString(type)) + std::string(ToString(d)))});
         }
         ++i;
     }
@@ -155,7 +121,7 @@ void AddSelection(engine::Scene& scene, engine::GameObject& camera, CloseMiniGam
     auto& previewObject = viewObject.CreateChild(MissingElementScene::PreviewName);
     previewObject.GetTransform().SetLocalPosition({0.0f, 1.5f, -0.1f});
     auto& preview = previewObject.AddComponent<PlayLevelButton>();
-    preview.image = &AddImage(previewObject, Art + "PreviewForestEasy", {10.0f, 5.6f});
+    preview.image = &PanelGameSceneKit::AddImage(previewObject, Art + "PreviewForestEasy", {10.0f, 5.6f});
     preview.clickSound = AudioName::Click;
     previewObject.SetActive(false);
     view.playLevelButton = &preview;
@@ -170,15 +136,15 @@ void AddSelection(engine::Scene& scene, engine::GameObject& camera, CloseMiniGam
         auto& button = o.AddComponent<SelectLevelButton>();
         button.difficulty = Difficulties[d];
         std::string name(ToString(Difficulties[d]));
-        button.active = LoadSprite("MiniGames/Memories/Difficulty" + name + "Active");
-        button.inActive = LoadSprite("MiniGames/Memories/Difficulty" + name);
+        button.active = MiniGameSceneKit::LoadSprite("MiniGames/Memories/Difficulty" + name + "Active");
+        button.inActive = MiniGameSceneKit::LoadSprite("MiniGames/Memories/Difficulty" + name);
         button.image = &image;
         button.SetActiveState(d == 0);
         buttons.push_back(&button);
     }
     auto& playObject = levelObject.CreateChild(MissingElementScene::PlayButtonName);
     playObject.GetTransform().SetLocalPosition({6.0f, -3.6f, -0.1f});
-    AddImage(playObject, "MiniGames/Memories/PlayButton", {2.0f, 2.0f});
+    PanelGameSceneKit::AddImage(playObject, "MiniGames/Memories/PlayButton", {2.0f, 2.0f});
     auto& playButton = playObject.AddComponent<UIButton>();
     playButton.clickSound = AudioName::Click;
     auto& levels = levelObject.AddComponent<LevelSelectorView>();
@@ -228,7 +194,7 @@ void MissingElementScene::Build(engine::Scene& scene) {
                                                        engine::SortingLayers::Background);
     AddPictures(scene, container, LoadLevels());
 
-    auto& fitter = AddPanel(scene);
+    auto& fitter = PanelGameSceneKit::AddPanel(scene, MissingElementScene::PanelPlaces, 3.3f, 2.2f, -0.5f);
     // Shapes not offered yet rest off the screen.
     auto& factoryObject = scene.CreateObject("ShapesFactory");
     auto& factory = factoryObject.AddComponent<ShapesFactory>();
@@ -244,12 +210,7 @@ void MissingElementScene::Build(engine::Scene& scene) {
     hint.handAnchor = &handAnchor;
 
     CloseMiniGameButton& close = MiniGameSceneKit::AddCloseButton(scene);
-    auto& backObject = close.GetGameObject().GetTransform().Parent()->GetGameObject().CreateChild("BackToLevelsButton");
-    backObject.GetTransform().SetLocalPosition(close.GetTransform().LocalPosition());
-    auto& back = backObject.AddComponent<BackToLevelsButton>();
-    back.image = &AddImage(backObject, Shared + "BackButton", {1.1f, 1.1f});
-    backObject.SetActive(false);
-    AddSelection(scene, camera, close, back);
+    AddSelection(scene, camera, close, PanelGameSceneKit::AddBackButton(close));
 
     auto& transition = MiniGameSceneKit::AddCurtain(scene);
     transition.GetTransform().SetParent(&camera.GetTransform(), true);
