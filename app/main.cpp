@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchScene.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "Application/Application.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TexturePrefetch.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsError.h"
 #include "BuildPaths.h"
@@ -51,10 +54,12 @@ int RunHeadless(const Options& o) {
     engine::RenderSystem::Current().SetBackend(backend.get());
     engine::EventSystem::Current();
     long frames = o.frames < 0 ? (o.screenshot.empty() ? 600 : 1) : o.frames;
+    app::BenchScene bench;
     for (long f = 0; f < frames; ++f) {
         RequestScreenshot(o, f, frames);
         clock.Advance(1.0 / 60.0);
         runtime.Step();
+        bench.Step(application);
     }
     engine::RenderSystem::Current().SetBackend(nullptr);
     return 0;
@@ -87,10 +92,14 @@ int RunWindowed(const Options& o) {
     }
     int status = 0;
     try {
-        auto backend = engine::RenderBackend::CreateForWindow(window);
+        engine::WindowRenderer kind =
+            engine::ChooseWindowRenderer(engine::ParseWindowRenderer(o.renderer), engine::ProbeOpenGlRenderer);
+        auto backend = kind == engine::WindowRenderer::Software ? engine::RenderBackend::CreateSoftwareForWindow(window)
+                                                                : engine::RenderBackend::CreateForWindow(window);
         engine::RealClock clock;
         engine::Runtime runtime(clock);
         app::Application application(runtime, o);
+        engine::Log::Info("The window is drawn by the {} renderer", backend->IsSoftware() ? "software" : "accelerated");
         loadingArt->HandTo(engine::TextureCache::Current(), backend.get());
         auto& render = engine::RenderSystem::Current();
         render.SetBackend(backend.get());
@@ -99,20 +108,35 @@ int RunWindowed(const Options& o) {
         engine::Device* device = application.PlatformDevice();
         bool running = true;
         long frames = o.frames < 0 && !o.screenshot.empty() ? 1 : o.frames;
+        engine::ThreadSleeper sleeper;
+        engine::FramePacer pacer(clock, sleeper);
+        SDL_DisplayMode mode{};
+        pacer.SetDisplay(SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0,
+                         backend->PresentsWithVsync());
+        app::BenchScene bench;
         for (long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 input.Handle(e, render.GetLetterbox());
                 if (device) device->HandleEvent(e);
                 if (e.type == SDL_QUIT) running = false;
+                // The window's picture is gone or stale: draw the next frame whatever it holds.
+                if (e.type == SDL_WINDOWEVENT &&
+                    (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                    render.Invalidate();
+                if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) render.Invalidate();
             }
             RequestScreenshot(o, frame, frames);
             runtime.Step();
+            bench.Step(application);
             // The loading scene holds what it shows by now; the rest goes when nothing else needs it.
             loadingArt.reset();
             // The sound device opens once the first frame is up: opening it can take a sound server tens of
             // milliseconds. Until then the frame loop pulls the mixer, so nothing started is lost.
             if (frame == 0) runtime.Service<engine::AudioMixer>().OpenDevice();
+            if (device) pacer.SetTargetRate(device->TargetFrameRate());
+            if (frames < 0 || frame + 1 < frames) pacer.EndFrame(render.LastFrameDrawn());
         }
         render.SetBackend(nullptr);
     } catch (const std::exception& e) {

@@ -51,9 +51,29 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int heig
     return std::unique_ptr<RenderBackend>(new RenderBackend(r, nullptr, std::move(target), SDL_PIXELFORMAT_ARGB8888));
 }
 
+std::unique_ptr<RenderBackend> RenderBackend::CreateSoftwareForWindow(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) Fail("Cannot create a software renderer for the window");
+    return ForWindow(r, window);
+}
+
+bool RenderBackend::PresentsWithVsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+bool RenderBackend::IsSoftware() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(SDL_Window* window, bool vsync) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!r) Fail("Cannot create a renderer for the window");
+    return ForWindow(r, window);
+}
+
+std::unique_ptr<RenderBackend> RenderBackend::ForWindow(SDL_Renderer* r, SDL_Window* window) {
     SDL_RendererInfo info{};
     Uint32 plain = 0;
     if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {

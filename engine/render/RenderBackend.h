@@ -30,7 +30,13 @@ class Texture;
 class RenderBackend {
 public:
     static std::unique_ptr<RenderBackend> CreateSoftware(int width, int height);
+    // SDL's choice of renderer for the window (accelerated where it can be).
     static std::unique_ptr<RenderBackend> CreateForWindow(SDL_Window* window, bool vsync = true);
+    // SDL's software renderer drawing into the window's own surface.
+    static std::unique_ptr<RenderBackend> CreateSoftwareForWindow(SDL_Window* window);
+    // Whether presents wait for the display's vertical blank.
+    bool PresentsWithVsync() const;
+    bool IsSoftware() const;
     ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
@@ -56,6 +62,7 @@ public:
 
 private:
     RenderBackend(SDL_Renderer* renderer, SDL_Window* window, SurfacePtr target, Uint32 plainFormat);
+    static std::unique_ptr<RenderBackend> ForWindow(SDL_Renderer* renderer, SDL_Window* window);
     struct Entry;
     Entry& EntryFor(const Texture& texture);
     SDL_Texture* Upload(const Texture& texture, Entry& entry);
