@@ -10,6 +10,7 @@ bool RedrawDecision::NeedsDraw(const DrawList& frame, Color bars, Vector2 output
     // The same texture pointers: each must still be the texture drawn (not a new one at a freed address) with
     // the pixels drawn.
     const auto& batches = frame.Batches();
+    if (batches.size() != textures_.size()) return true;
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!batches[i].texture) continue;
         std::shared_ptr<const Texture> held = textures_[i].texture.lock();

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/BlendFill.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UniformBlend.h"
 
 namespace engine {
 namespace {
@@ -135,7 +137,11 @@ SDL_Surface* RenderBackend::UploadCopy(const Texture& texture, Entry& entry, con
         entry.copy = ScaledCopy::Make(texture.Surface(), rect.w, rect.h, layout, CopyThreads);
         entry.copyVersion = texture.Version();
     }
-    if (!entry.copyView) entry.copyView = entry.copy->View(plainFormat_);
+    if (!entry.copyView) {
+        entry.copyView = entry.copy->View(plainFormat_);
+        entry.copyUniform = layout == ScaledCopy::Layout::Rgba ? UniformBlend::UniformPixel(entry.copyView.get())
+                                                               : std::nullopt;
+    }
     return entry.copyView.get();
 }
 
@@ -145,6 +151,7 @@ void RenderBackend::OfferScaledCopy(const Texture& texture, ScaledCopy copy) {
     entry.copyView.reset();
     entry.copy = std::move(copy);
     entry.copyVersion = texture.Version();
+    entry.copyUniform.reset();
 }
 
 SDL_Surface* RenderBackend::CopyOutput() const {
@@ -154,19 +161,21 @@ SDL_Surface* RenderBackend::CopyOutput() const {
     return out && out->format->format == plainFormat_ ? out : nullptr;
 }
 
-// A copy gives the pixels of the renderer's own draw only for a picture drawn untinted, whole and unmirrored
-// as an axis-aligned rectangle that its pass does not clip: SDL then draws it as one scaled rectangle of the
-// size found here, which the copy is made at beforehand.
-std::optional<SDL_Rect> RenderBackend::CopyRect(const DrawList& list, const DrawList::Batch& batch,
-                                                 const SDL_Rect& clip) const {
-    if (!plainFormat_ || !copiesOn_ || batch.indexCount != 6) return std::nullopt;
+// SDL's software renderer draws two triangles that make an upright rectangle of one colour (with the whole
+// picture, unmirrored, when textured) as one rectangle: a scaled copy of the picture, or a blended fill, of
+// the rectangle found here (its corner and size truncated to whole pixels). Those are the draws the back end
+// can make itself with the same pixels; a rectangle its pass clips is left to the renderer.
+std::optional<RenderBackend::QuadDraw> RenderBackend::UprightQuad(const DrawList& list, int firstIndex, bool textured,
+                                                                  const SDL_Rect& clip) const {
     const auto& verts = list.Vertices();
-    const int* idx = list.Indices().data() + batch.firstIndex;
+    const int* idx = list.Indices().data() + firstIndex;
     const SDL_Vertex& first = verts[static_cast<size_t>(idx[0])];
     float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
     for (int i = 0; i < 6; ++i) {
         const SDL_Vertex& v = verts[static_cast<size_t>(idx[i])];
-        if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) return std::nullopt;
+        if (v.color.r != first.color.r || v.color.g != first.color.g || v.color.b != first.color.b ||
+            v.color.a != first.color.a)
+            return std::nullopt;
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
@@ -174,13 +183,21 @@ std::optional<SDL_Rect> RenderBackend::CopyRect(const DrawList& list, const Draw
         const SDL_Vertex& v = verts[static_cast<size_t>(idx[i])];
         bool left = v.position.x == x0, top = v.position.y == y0;
         if ((!left && v.position.x != x1) || (!top && v.position.y != y1)) return std::nullopt;
-        if (v.tex_coord.x != (left ? 0.0f : 1.0f) || v.tex_coord.y != (top ? 0.0f : 1.0f)) return std::nullopt;
+        if (textured && (v.tex_coord.x != (left ? 0.0f : 1.0f) || v.tex_coord.y != (top ? 0.0f : 1.0f)))
+            return std::nullopt;
     }
-    // SDL's software renderer truncates the rectangle's corner and size to whole pixels.
-    SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-    if (r.w < 1 || r.h < 1 || r.x < clip.x || r.y < clip.y || r.x + r.w > clip.x + clip.w || r.y + r.h > clip.y + clip.h)
+    // Both triangles must cover the rectangle between them: two corners shared, the other two opposite.
+    if (idx[0] == idx[3] && idx[2] == idx[4]) {
+        // The usual order of AddQuad (0 1 2, 0 2 3) over four distinct corners.
+        if (idx[0] == idx[1] || idx[1] == idx[2] || idx[5] == idx[0] || idx[5] == idx[2] || idx[5] == idx[1])
+            return std::nullopt;
+    } else {
         return std::nullopt;
-    return r;
+    }
+    SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    if (r.w < 1 || r.h < 1) return std::nullopt;
+    bool inside = r.x >= clip.x && r.y >= clip.y && r.x + r.w <= clip.x + clip.w && r.y + r.h <= clip.y + clip.h;
+    return QuadDraw{r, first.color, inside};
 }
 
 void RenderBackend::DropReleased() {
@@ -200,8 +217,6 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
     SDL_RenderClear(renderer_);
-    const auto& verts = list.Vertices();
-    const auto& idx = list.Indices();
     for (const auto& pass : list.Passes()) {
         SDL_Rect clip = ToPixels(pass.clip);
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -219,33 +234,107 @@ void RenderBackend::Draw(const DrawList& list, Color bars) {
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 continue;
             }
-            if (batch.texture) {
-                const Texture& texture = *batch.texture;
-                auto rect = CopyRect(list, batch, clip);
-                bool opaque = rect && texture.IsOpaque();
-                // A see-through picture at its own size is blended by the renderer as it is, with no scaling
-                // to save.
-                bool copied = rect && (opaque || rect->w != texture.Width() || rect->h != texture.Height());
-                SDL_Surface* out = copied ? CopyOutput() : nullptr;
-                if (out) {
-                    SDL_Surface* copy = UploadCopy(texture, EntryFor(texture), *rect,
-                                                   opaque ? ScaledCopy::Layout::Plain : ScaledCopy::Layout::Rgba);
-                    // Straight into the output, after what is queued before it: the pixels the renderer would
-                    // draw, without a second upload of the picture in the renderer's memory.
-                    SDL_RenderFlush(renderer_);
-                    SDL_SetClipRect(out, &clip);
-                    SDL_Rect at = *rect;
-                    if (SDL_BlitSurface(copy, nullptr, out, &at) != 0) Fail("Cannot draw texture '" + texture.Key() + "'");
-                    continue;
-                }
-            }
-            SDL_Texture* t = batch.texture ? Upload(*batch.texture, EntryFor(*batch.texture)) : nullptr;
-            SDL_RenderGeometry(renderer_, t, verts.data(), static_cast<int>(verts.size()), idx.data() + batch.firstIndex,
-                               batch.indexCount);
+            DrawTriangles(list, batch, clip);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropReleased();
+}
+
+// A batch's quads that can be drawn straight into the output are, each in its turn, and the triangles between
+// them go to the renderer in runs: the order of drawing, and so the picture, stays that of the list.
+void RenderBackend::DrawTriangles(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect& clip) {
+    const auto& verts = list.Vertices();
+    const int* idx = list.Indices().data();
+    SDL_Texture* uploaded = nullptr;
+    int pending = batch.firstIndex;
+    auto drawPending = [&](int upTo) {
+        if (upTo <= pending) return;
+        if (batch.texture && !uploaded) uploaded = Upload(*batch.texture, EntryFor(*batch.texture));
+        SDL_RenderGeometry(renderer_, uploaded, verts.data(), static_cast<int>(verts.size()), idx + pending, upTo - pending);
+        pending = upTo;
+    };
+    int end = batch.firstIndex + batch.indexCount;
+    SDL_Surface* out = plainFormat_ && copiesOn_ ? CopyOutput() : nullptr;
+    if (out) {
+        for (int q = batch.firstIndex; q + 6 <= end; q += 6) {
+            auto quad = UprightQuad(list, q, batch.texture != nullptr, clip);
+            if (!quad) continue;
+            drawPending(q);
+            // Straight into the output, after what is queued before it.
+            SDL_RenderFlush(renderer_);
+            SDL_SetClipRect(out, &clip);
+            if (DrawQuadDirectly(batch, *quad, out, clip)) {
+                pending = q + 6;
+            }
+        }
+    }
+    drawPending(end);
+}
+
+bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDraw& quad, SDL_Surface* out,
+                                     const SDL_Rect& clip) {
+    const SDL_Color& c = quad.color;
+    if (!batch.texture) {
+        // A fill is cut to the clip, whatever its size.
+        SDL_Rect area;
+        if (SDL_IntersectRect(&quad.rect, &clip, &area)) BlendFill(out, area, c);
+        return true;
+    }
+    const Texture& texture = *batch.texture;
+    Entry& entry = EntryFor(texture);
+    bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    bool ownSize = quad.rect.w == texture.Width() && quad.rect.h == texture.Height();
+    bool beyondOutput = quad.rect.x < 0 || quad.rect.y < 0 || quad.rect.x + quad.rect.w > out->w ||
+                        quad.rect.y + quad.rect.h > out->h;
+    // Nothing of it is seen (a curtain opened past the screen's edge).
+    if (!SDL_HasIntersection(&quad.rect, &clip)) return true;
+    SDL_Surface* source = nullptr;
+    std::optional<uint32_t> uniform;
+    if (!quad.insideClip) {
+        // A picture reaching past the output is scaled whole into a see-through copy and that is blended,
+        // cut to the clip; one the clip alone cuts is scaled in part, which is left to the renderer.
+        if (!beyondOutput) return false;
+        source = UploadCopy(texture, entry, quad.rect, ScaledCopy::Layout::Rgba);
+        uniform = entry.copyUniform;
+    } else if (!tinted) {
+        // A see-through picture at its own size is blended by the renderer as it is, with no scaling to save.
+        if (!texture.IsOpaque() && ownSize) return false;
+        source = UploadCopy(texture, entry, quad.rect,
+                            texture.IsOpaque() ? ScaledCopy::Layout::Plain : ScaledCopy::Layout::Rgba);
+        uniform = entry.copyUniform;
+    } else if (ownSize) {
+        // The renderer blends the picture's own pixels with the tint.
+        if (!entry.ownView) {
+            SDL_Surface* s = texture.Surface();
+            entry.ownView.reset(SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_RGBA32));
+            if (!entry.ownView) Fail("Cannot draw texture '" + texture.Key() + "'");
+            SDL_SetSurfaceBlendMode(entry.ownView.get(), SDL_BLENDMODE_BLEND);
+            entry.ownVersion = texture.Version() + 1;
+        }
+        if (entry.ownVersion != texture.Version()) {
+            entry.ownUniform = UniformBlend::UniformPixel(entry.ownView.get());
+            entry.ownVersion = texture.Version();
+        }
+        source = entry.ownView.get();
+        uniform = entry.ownUniform;
+    } else {
+        // The renderer scales the picture into a see-through copy at the drawn size, then blends that with
+        // the tint: the copy is kept.
+        source = UploadCopy(texture, entry, quad.rect, ScaledCopy::Layout::Rgba);
+        uniform = entry.copyUniform;
+    }
+    SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(source, c.a);
+    SDL_Rect area;
+    if (uniform) {
+        // A picture of one colour (a dimming backdrop) blends the same everywhere.
+        if (SDL_IntersectRect(&quad.rect, &clip, &area)) uniform_.Blend(source, *uniform, out, area);
+        return true;
+    }
+    SDL_Rect at = quad.rect;
+    if (SDL_BlitSurface(source, nullptr, out, &at) != 0) Fail("Cannot draw texture '" + texture.Key() + "'");
+    return true;
 }
 
 void RenderBackend::DrawBlur(const DrawList::Blur& blur, const SDL_Rect& clip) {
