@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/AlphaBlit.h"
 #include "engine/render/BlendFill.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopy.h"
@@ -42,7 +43,9 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Window* window, Surface
     : renderer_(renderer),
       window_(window),
       target_(std::move(target)),
-      plainFormat_(ScaledCopy::ServesPlainly(plainFormat) ? plainFormat : 0) {}
+      plainFormat_(ScaledCopy::ServesPlainly(plainFormat) ? plainFormat : 0) {
+    if (plainFormat_) alphaBlit_.emplace(plainFormat_);
+}
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -54,6 +57,9 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int heig
 }
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateSoftwareForWindow(SDL_Window* window) {
+    // Left to itself SDL shows a window's surface through an accelerated renderer of its own, which on a
+    // software OpenGL costs more than the drawing; the surface goes to the display as it is instead.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) Fail("Cannot create a software renderer for the window");
     return ForWindow(r, window);
@@ -297,13 +303,14 @@ bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDra
         if (!beyondOutput) return false;
         source = UploadCopy(texture, entry, quad.rect, ScaledCopy::Layout::Rgba);
         uniform = entry.copyUniform;
-    } else if (!tinted) {
-        // A see-through picture at its own size is blended by the renderer as it is, with no scaling to save.
-        if (!texture.IsOpaque() && ownSize) return false;
+    } else if (!tinted && (texture.IsOpaque() || !ownSize)) {
         source = UploadCopy(texture, entry, quad.rect,
                             texture.IsOpaque() ? ScaledCopy::Layout::Plain : ScaledCopy::Layout::Rgba);
         uniform = entry.copyUniform;
     } else if (ownSize) {
+        // A see-through picture at its own size is blended by the renderer as it is; without a blend of our
+        // own that matches the renderer's, it is left to it.
+        if (!tinted && !alphaBlit_->Available()) return false;
         // The renderer blends the picture's own pixels with the tint.
         if (!entry.ownView) {
             SDL_Surface* s = texture.Surface();
@@ -330,6 +337,10 @@ bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDra
     if (uniform) {
         // A picture of one colour (a dimming backdrop) blends the same everywhere.
         if (SDL_IntersectRect(&quad.rect, &clip, &area)) uniform_.Blend(source, *uniform, out, area);
+        return true;
+    }
+    if (!tinted && source->format->format == SDL_PIXELFORMAT_RGBA32 && alphaBlit_->Available()) {
+        alphaBlit_->Blit(source, quad.rect, out, clip);
         return true;
     }
     SDL_Rect at = quad.rect;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/render/AlphaBlit.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
@@ -76,6 +77,8 @@ void DrawScene(RenderBackend& backend, const Pictures& p) {
     Put(list, p.seeThrough.get(), {60, 20, 90, 50}, Color::FromBytes(255, 255, 255, 140));  // faded, scaled
     Put(list, p.seeThrough.get(), {120, 60, 40, 24}, Color::FromBytes(90, 200, 255, 220));  // tinted, own size
     Put(list, p.opaque.get(), {150, 5, 40, 24}, Color::FromBytes(255, 255, 255, 77));       // faded, own size
+    Put(list, p.seeThrough.get(), {140, 30, 40, 24});                                      // own size
+    Put(list, p.seeThrough.get(), {100, 95, 50, 40});                                      // scaled
     Put(list, nullptr, {5, 70, 40, 30}, Color::FromBytes(250, 200, 30, 255));               // plain colour
     Put(list, nullptr, {30, 60, 60, 40}, Color::FromBytes(30, 160, 250, 100));              // see-through colour
     Put(list, nullptr, {170, 90, 60, 60}, Color::FromBytes(10, 250, 120, 180));             // past the edge
@@ -142,3 +145,11 @@ TEST(FastPathTest, OnlyAPictureOfOneColourIsBlendedByTable) {
 }
 
 }  // namespace
+
+// The blend of see-through pictures is SDL's own on the SDL this is built with, for both output formats;
+// the pixels it gives are held to SDL's by the scene above.
+TEST(FastPathTest, TheRenderersAlphaBlendIsFoundForBothOutputs) {
+    EXPECT_TRUE(engine::AlphaBlit(SDL_PIXELFORMAT_ARGB8888).Available());
+    EXPECT_TRUE(engine::AlphaBlit(SDL_PIXELFORMAT_RGB888).Available());
+    EXPECT_FALSE(engine::AlphaBlit(SDL_PIXELFORMAT_RGB565).Available());
+}
