@@ -11,6 +11,7 @@
 #include "engine/render/ScaledCopy.h"
 #include "engine/render/SdlImageLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleBlit.h"
 #include "engine/render/UniformBlend.h"
 
 namespace engine {
@@ -217,16 +218,38 @@ void RenderBackend::DropReleased() {
     }
 }
 
+bool RenderBackend::OpensWithABackdrop(const DrawList& list, const DrawList::Pass& pass, const SDL_Rect& clip) const {
+    if (pass.batchCount == 0 || !plainFormat_ || !copiesOn_ || !CopyOutput()) return false;
+    const auto& batch = list.Batches()[pass.firstBatch];
+    if (batch.blur >= 0 || !batch.texture || batch.indexCount < 6 || !batch.texture->IsOpaque()) return false;
+    auto quad = UprightQuad(list, batch.firstIndex, true, clip);
+    const SDL_Color& c = quad ? quad->color : SDL_Color{};
+    return quad && quad->insideClip && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
+           SDL_RectEquals(&quad->rect, &clip);
+}
+
 void RenderBackend::Draw(const DrawList& list, Color bars) {
+    // A fill that a later one covers whole is left out: a pass that clears the whole output leaves nothing of
+    // the bars, and an opaque backdrop over a pass's whole clip leaves nothing of its clear.
+    Vector2 size = OutputSize();
+    SDL_Rect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}, covered;
+    const auto& passes = list.Passes();
+    bool barsHidden = false;
+    if (!passes.empty() && passes.front().clear) {
+        SDL_Rect first = ToPixels(passes.front().clip);
+        barsHidden = SDL_IntersectRect(&first, &output, &covered) && SDL_RectEquals(&covered, &output);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Color b = DrawList::ToSdl(bars);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
-    SDL_RenderClear(renderer_);
-    for (const auto& pass : list.Passes()) {
+    if (!barsHidden) {
+        SDL_Color b = DrawList::ToSdl(bars);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
+        SDL_RenderClear(renderer_);
+    }
+    for (const auto& pass : passes) {
         SDL_Rect clip = ToPixels(pass.clip);
         SDL_RenderSetClipRect(renderer_, &clip);
-        if (pass.clear) {
+        if (pass.clear && !OpensWithABackdrop(list, pass, clip)) {
             SDL_Color c = DrawList::ToSdl(*pass.clear);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -265,7 +288,21 @@ void RenderBackend::DrawTriangles(const DrawList& list, const DrawList::Batch& b
     if (out) {
         for (int q = batch.firstIndex; q + 6 <= end; q += 6) {
             auto quad = UprightQuad(list, q, batch.texture != nullptr, clip);
-            if (!quad) continue;
+            if (!quad) {
+                if (batch.texture && TurnedQuad(list, q)) {
+                    drawPending(q);
+                    SDL_RenderFlush(renderer_);
+                    const SDL_Vertex& v = verts[static_cast<size_t>(idx[q])];
+                    for (int t = 0; t < 2; ++t) {
+                        const SDL_Vertex corners[3] = {verts[static_cast<size_t>(idx[q + 3 * t])],
+                                                       verts[static_cast<size_t>(idx[q + 3 * t + 1])],
+                                                       verts[static_cast<size_t>(idx[q + 3 * t + 2])]};
+                        BlitTriangle(batch.texture->Surface(), corners, v.color, out, clip);
+                    }
+                    pending = q + 6;
+                }
+                continue;
+            }
             drawPending(q);
             // Straight into the output, after what is queued before it.
             SDL_RenderFlush(renderer_);
@@ -276,6 +313,28 @@ void RenderBackend::DrawTriangles(const DrawList& list, const DrawList::Batch& b
         }
     }
     drawPending(end);
+}
+
+// Two triangles of one colour over four corners of which no two share a row or a column: SDL's software
+// renderer draws such a quad (a turned sprite) as its two triangles, which TriangleBlit draws alike.
+bool RenderBackend::TurnedQuad(const DrawList& list, int firstIndex) const {
+    const auto& verts = list.Vertices();
+    const int* idx = list.Indices().data() + firstIndex;
+    if (idx[0] != idx[3] || idx[2] != idx[4]) return false;
+    const int corner[4] = {idx[0], idx[1], idx[2], idx[5]};
+    const SDL_Vertex& first = verts[static_cast<size_t>(corner[0])];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& a = verts[static_cast<size_t>(corner[i])];
+        if (a.color.r != first.color.r || a.color.g != first.color.g || a.color.b != first.color.b ||
+            a.color.a != first.color.a)
+            return false;
+        if (a.tex_coord.x < 0.0f || a.tex_coord.x > 1.0f || a.tex_coord.y < 0.0f || a.tex_coord.y > 1.0f) return false;
+        for (int j = i + 1; j < 4; ++j) {
+            const SDL_Vertex& b = verts[static_cast<size_t>(corner[j])];
+            if (corner[i] == corner[j] || a.position.x == b.position.x || a.position.y == b.position.y) return false;
+        }
+    }
+    return true;
 }
 
 bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDraw& quad, SDL_Surface* out,

@@ -83,6 +83,9 @@ private:
     // the renderer.
     bool DrawQuadDirectly(const DrawList::Batch& batch, const QuadDraw& quad, SDL_Surface* out, const SDL_Rect& clip);
     void DrawTriangles(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect& clip);
+    bool TurnedQuad(const DrawList& list, int firstIndex) const;
+    // Whether the pass's first draw is an opaque picture copied over its whole clip.
+    bool OpensWithABackdrop(const DrawList& list, const DrawList::Pass& pass, const SDL_Rect& clip) const;
     void DropReleased();
     void DrawBlur(const DrawList::Blur& blur, const SDL_Rect& clip);
     SDL_Texture* BlurTexture(int width, int height);

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -93,6 +94,17 @@ void DrawScene(RenderBackend& backend, const Pictures& p) {
     Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     list.AddQuad(p.opaque.get(), turned, uv, Color::FromBytes(255, 220, 200, 255));
     Put(list, p.opaque.get(), {80, 85, 30, 20}, Color::FromBytes(100, 255, 255, 255));
+    // Turned sprites at many angles and sizes, some past the edge, plain, tinted and faded.
+    for (int i = 0; i < 24; ++i) {
+        float angle = 0.13f + i * 0.61f, cx = 10.0f + (i * 37) % 190, cy = 5.0f + (i * 23) % 115;
+        float hw = 6.0f + (i % 5) * 9.3f, hh = 4.0f + (i % 3) * 7.7f, c = std::cos(angle), s = std::sin(angle);
+        Vector2 q[4];
+        const float sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+        for (int k = 0; k < 4; ++k) q[k] = {cx + c * sx[k] * hw - s * sy[k] * hh, cy + s * sx[k] * hw + c * sy[k] * hh};
+        const Texture* t = i % 2 ? p.seeThrough.get() : p.opaque.get();
+        Color tint = i % 3 == 0 ? Color::White() : i % 3 == 1 ? Color::FromBytes(255, 200, 90, 255) : Color::FromBytes(255, 255, 255, 120);
+        list.AddQuad(t, q, uv, tint);
+    }
     // A camera's smaller viewport: what it cuts is scaled in part, left to the renderer; what lies inside is not.
     list.BeginPass({40, 10, 100, 80}, std::nullopt);
     Put(list, p.seeThrough.get(), {30, 5, 60, 40}, Color::FromBytes(255, 255, 255, 230));
