@@ -66,6 +66,10 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindowed(const Options& o) {
+    // Which OpenGL there is, asked of a child process while this one starts.
+    engine::OpenGlProbeProcess openGl;
+    if (engine::ParseWindowRenderer(o.renderer) == engine::WindowRenderer::Auto && engine::HasGraphicsDevice())
+        openGl.Start();
     // The loading scene's art is the slowest part of its first frame to make: decode it while SDL starts and
     // the app is built rather than after, and make its backdrop ready to draw at the window's size when that
     // size is known now (a full-screen window's is not).
@@ -93,7 +97,7 @@ int RunWindowed(const Options& o) {
     int status = 0;
     try {
         engine::WindowRenderer kind =
-            engine::ChooseWindowRenderer(engine::ParseWindowRenderer(o.renderer), engine::ProbeOpenGlRenderer);
+            engine::ChooseWindowRenderer(engine::ParseWindowRenderer(o.renderer), [&] { return openGl.Result(); });
         auto backend = kind == engine::WindowRenderer::Software ? engine::RenderBackend::CreateSoftwareForWindow(window)
                                                                 : engine::RenderBackend::CreateForWindow(window);
         engine::RealClock clock;
@@ -151,6 +155,7 @@ int RunWindowed(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (engine::OpenGlProbeProcess::IsChild()) return engine::OpenGlProbeProcess::RunChild();
     Options options;
     try {
         options = engine::Settings::Load(SettingsFile(), std::vector<std::string>(argv + 1, argv + argc));

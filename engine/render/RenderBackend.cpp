@@ -144,11 +144,7 @@ SDL_Surface* RenderBackend::UploadCopy(const Texture& texture, Entry& entry, con
         entry.copy = ScaledCopy::Make(texture.Surface(), rect.w, rect.h, layout, CopyThreads);
         entry.copyVersion = texture.Version();
     }
-    if (!entry.copyView) {
-        entry.copyView = entry.copy->View(plainFormat_);
-        entry.copyUniform = layout == ScaledCopy::Layout::Rgba ? UniformBlend::UniformPixel(entry.copyView.get())
-                                                               : std::nullopt;
-    }
+    if (!entry.copyView) entry.copyView = entry.copy->View(plainFormat_);
     return entry.copyView.get();
 }
 
@@ -158,7 +154,6 @@ void RenderBackend::OfferScaledCopy(const Texture& texture, ScaledCopy copy) {
     entry.copyView.reset();
     entry.copy = std::move(copy);
     entry.copyVersion = texture.Version();
-    entry.copyUniform.reset();
 }
 
 SDL_Surface* RenderBackend::CopyOutput() const {
@@ -354,18 +349,34 @@ bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDra
                         quad.rect.y + quad.rect.h > out->h;
     // Nothing of it is seen (a curtain opened past the screen's edge).
     if (!SDL_HasIntersection(&quad.rect, &clip)) return true;
+    if (entry.uniformVersion != texture.Version() + 1) {
+        entry.uniform = UniformBlend::UniformPixel(texture.Surface());
+        entry.uniformVersion = texture.Version() + 1;
+    }
+    bool blended = quad.insideClip ? tinted || !texture.IsOpaque() : beyondOutput;
+    if (entry.uniform && blended) {
+        // A picture of one colour (a dimming backdrop) scales to that colour at any size and blends the same
+        // everywhere: no copy of it is made.
+        if (!entry.uniformView) {
+            entry.uniformView.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!entry.uniformView) Fail("Cannot draw texture '" + texture.Key() + "'");
+            SDL_SetSurfaceBlendMode(entry.uniformView.get(), SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetSurfaceColorMod(entry.uniformView.get(), c.r, c.g, c.b);
+        SDL_SetSurfaceAlphaMod(entry.uniformView.get(), c.a);
+        SDL_Rect area;
+        if (SDL_IntersectRect(&quad.rect, &clip, &area)) uniform_.Blend(entry.uniformView.get(), *entry.uniform, out, area);
+        return true;
+    }
     SDL_Surface* source = nullptr;
-    std::optional<uint32_t> uniform;
     if (!quad.insideClip) {
         // A picture reaching past the output is scaled whole into a see-through copy and that is blended,
         // cut to the clip; one the clip alone cuts is scaled in part, which is left to the renderer.
         if (!beyondOutput) return false;
         source = UploadCopy(texture, entry, quad.rect, ScaledCopy::Layout::Rgba);
-        uniform = entry.copyUniform;
     } else if (!tinted && (texture.IsOpaque() || !ownSize)) {
         source = UploadCopy(texture, entry, quad.rect,
                             texture.IsOpaque() ? ScaledCopy::Layout::Plain : ScaledCopy::Layout::Rgba);
-        uniform = entry.copyUniform;
     } else if (ownSize) {
         // A see-through picture at its own size is blended by the renderer as it is; without a blend of our
         // own that matches the renderer's, it is left to it.
@@ -376,28 +387,15 @@ bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDra
             entry.ownView.reset(SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_RGBA32));
             if (!entry.ownView) Fail("Cannot draw texture '" + texture.Key() + "'");
             SDL_SetSurfaceBlendMode(entry.ownView.get(), SDL_BLENDMODE_BLEND);
-            entry.ownVersion = texture.Version() + 1;
-        }
-        if (entry.ownVersion != texture.Version()) {
-            entry.ownUniform = UniformBlend::UniformPixel(entry.ownView.get());
-            entry.ownVersion = texture.Version();
         }
         source = entry.ownView.get();
-        uniform = entry.ownUniform;
     } else {
         // The renderer scales the picture into a see-through copy at the drawn size, then blends that with
         // the tint: the copy is kept.
         source = UploadCopy(texture, entry, quad.rect, ScaledCopy::Layout::Rgba);
-        uniform = entry.copyUniform;
     }
     SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
     SDL_SetSurfaceAlphaMod(source, c.a);
-    SDL_Rect area;
-    if (uniform) {
-        // A picture of one colour (a dimming backdrop) blends the same everywhere.
-        if (SDL_IntersectRect(&quad.rect, &clip, &area)) uniform_.Blend(source, *uniform, out, area);
-        return true;
-    }
     if (!tinted && source->format->format == SDL_PIXELFORMAT_RGBA32 && alphaBlit_->Available()) {
         alphaBlit_->Blit(source, quad.rect, out, clip);
         return true;

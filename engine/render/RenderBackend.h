@@ -97,10 +97,10 @@ private:
         std::optional<ScaledCopy> copy{};  // at the size drawn
         SurfacePtr copyView{};             // over `copy`
         uint64_t copyVersion = 0;
-        std::optional<uint32_t> copyUniform{};  // the one pixel value of a see-through copy's, if it has one
         SurfacePtr ownView{};              // over the texture's own pixels, for a tinted draw at its own size
-        uint64_t ownVersion = 0;
-        std::optional<uint32_t> ownUniform{};
+        uint64_t uniformVersion = 0;            // the texture's version + 1 when `uniform` was found
+        std::optional<uint32_t> uniform{};      // the one pixel value of the whole texture, if it has one
+        SurfacePtr uniformView{};               // one pixel, drawn through with the tint
     };
     SDL_Renderer* renderer_;
     SDL_Window* window_;  // none for a renderer of its own surface

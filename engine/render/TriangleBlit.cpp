@@ -37,6 +37,19 @@ struct Divider {
     }
 };
 
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The pixels x in [first, last] of a row where an edge function row + x * step stays at or above `least`.
+void NarrowToEdge(int64_t row, int64_t step, int64_t least, int64_t& first, int64_t& last) {
+    if (step > 0) {
+        first = std::max(first, -FloorDiv(row - least, step));
+    } else if (step < 0) {
+        last = std::min(last, FloorDiv(row - least, -step));
+    } else if (row < least) {
+        last = first - 1;
+    }
+}
+
 }  // namespace
 
 void BlitTriangle(const SDL_Surface* picture, const SDL_Vertex (&corners)[3], SDL_Color tint, SDL_Surface* out,
@@ -86,9 +99,14 @@ void BlitTriangle(const SDL_Surface* picture, const SDL_Vertex (&corners)[3], SD
     for (int y = 0; y < drawn.h; ++y, row0 += dy0, row1 += dy1, row2 += dy2) {
         auto* o = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
                                               static_cast<size_t>(drawn.y + y) * out->pitch) + drawn.x;
-        int w0 = row0, w1 = row1, w2 = row2;
-        for (int x = 0; x < drawn.w; ++x, w0 += dx0, w1 += dx1, w2 += dx2) {
-            if (w0 + bias0 < 0 || w1 + bias1 < 0 || w2 + bias2 < 0) continue;
+        // Only the row's span inside all three edges is visited: the same pixels as testing each one.
+        int64_t first = 0, last = drawn.w - 1;
+        NarrowToEdge(row0, dx0, -bias0, first, last);
+        NarrowToEdge(row1, dx1, -bias1, first, last);
+        NarrowToEdge(row2, dx2, -bias2, first, last);
+        int x0 = static_cast<int>(first);
+        int w0 = row0 + x0 * dx0, w1 = row1 + x0 * dx1, w2 = row2 + x0 * dx2;
+        for (int x = x0; x <= last; ++x, w0 += dx0, w1 += dx1, w2 += dx2) {
             int u = std::clamp(divide(w0 * su0 + w1 * su1 + su2), 0, picture->w - 1);
             int v = std::clamp(divide(w0 * sv0 + w1 * sv1 + sv2), 0, picture->h - 1);
             const uint8_t* t = texels + static_cast<size_t>(v) * picture->pitch + 4 * static_cast<size_t>(u);
