@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/render/AlphaBlit.h"
 #include "engine/render/BlendFill.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopy.h"
@@ -44,9 +43,7 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Window* window, Surface
     : renderer_(renderer),
       window_(window),
       target_(std::move(target)),
-      plainFormat_(ScaledCopy::ServesPlainly(plainFormat) ? plainFormat : 0) {
-    if (plainFormat_) alphaBlit_.emplace(plainFormat_);
-}
+      plainFormat_(ScaledCopy::ServesPlainly(plainFormat) ? plainFormat : 0) {}
 
 std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -378,9 +375,8 @@ bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDra
         source = UploadCopy(texture, entry, quad.rect,
                             texture.IsOpaque() ? ScaledCopy::Layout::Plain : ScaledCopy::Layout::Rgba);
     } else if (ownSize) {
-        // A see-through picture at its own size is blended by the renderer as it is; without a blend of our
-        // own that matches the renderer's, it is left to it.
-        if (!tinted && !alphaBlit_->Available()) return false;
+        // A see-through picture at its own size is blended by the renderer as it is, with no scaling to save.
+        if (!tinted) return false;
         // The renderer blends the picture's own pixels with the tint.
         if (!entry.ownView) {
             SDL_Surface* s = texture.Surface();
@@ -396,10 +392,6 @@ bool RenderBackend::DrawQuadDirectly(const DrawList::Batch& batch, const QuadDra
     }
     SDL_SetSurfaceColorMod(source, c.r, c.g, c.b);
     SDL_SetSurfaceAlphaMod(source, c.a);
-    if (!tinted && source->format->format == SDL_PIXELFORMAT_RGBA32 && alphaBlit_->Available()) {
-        alphaBlit_->Blit(source, quad.rect, out, clip);
-        return true;
-    }
     SDL_Rect at = quad.rect;
     if (SDL_BlitSurface(source, nullptr, out, &at) != 0) Fail("Cannot draw texture '" + texture.Key() + "'");
     return true;

@@ -9,7 +9,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
-#include "engine/render/AlphaBlit.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScaledCopy.h"
@@ -112,7 +111,6 @@ private:
     std::vector<uint8_t> captured_;
     BoxBlur blur_;
     UniformBlend uniform_;
-    std::optional<AlphaBlit> alphaBlit_;  // set where copies are drawn
     SDL_Texture* blurTexture_ = nullptr;
     int blurWidth_ = 0;
     int blurHeight_ = 0;

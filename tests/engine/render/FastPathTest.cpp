@@ -6,7 +6,6 @@
 #include <memory>
 #include <random>
 
-#include "engine/render/AlphaBlit.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
@@ -157,11 +156,3 @@ TEST(FastPathTest, OnlyAPictureOfOneColourIsBlendedByTable) {
 }
 
 }  // namespace
-
-// The blend of see-through pictures is SDL's own on the SDL this is built with, for both output formats;
-// the pixels it gives are held to SDL's by the scene above.
-TEST(FastPathTest, TheRenderersAlphaBlendIsFoundForBothOutputs) {
-    EXPECT_TRUE(engine::AlphaBlit(SDL_PIXELFORMAT_ARGB8888).Available());
-    EXPECT_TRUE(engine::AlphaBlit(SDL_PIXELFORMAT_RGB888).Available());
-    EXPECT_FALSE(engine::AlphaBlit(SDL_PIXELFORMAT_RGB565).Available());
-}
