@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchScene.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "Application/Application.h"
 #include "engine/core/Runtime.h"
@@ -22,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TexturePrefetch.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsError.h"
 #include "BuildPaths.h"
@@ -60,16 +63,22 @@ int RunHeadless(const Options& o) {
     engine::RenderSystem::Current().SetBackend(backend.get());
     engine::EventSystem::Current();
     long frames = o.frames < 0 ? (o.screenshot.empty() ? 600 : 1) : o.frames;
+    app::BenchScene bench;
     for (long f = 0; f < frames; ++f) {
         RequestScreenshot(o, f, frames);
         clock.Advance(1.0 / 60.0);
         runtime.Step();
+        bench.Step(application);
     }
     engine::RenderSystem::Current().SetBackend(nullptr);
     return 0;
 }
 
 int RunWindowed(const Options& o) {
+    // Which OpenGL there is, asked of a child process while this one starts.
+    engine::OpenGlProbeProcess openGl;
+    if (engine::ParseWindowRenderer(o.renderer) == engine::WindowRenderer::Auto && engine::HasGraphicsDevice())
+        openGl.Start();
     // The loading scene's art is the slowest part of its first frame to make: decode it while SDL starts and
     // the app is built rather than after, and make its backdrop ready to draw at the window's size when that
     // size is known now (a full-screen window's is not).
@@ -96,10 +105,14 @@ int RunWindowed(const Options& o) {
     }
     int status = 0;
     try {
-        auto backend = engine::RenderBackend::CreateForWindow(window);
+        engine::WindowRenderer kind =
+            engine::ChooseWindowRenderer(engine::ParseWindowRenderer(o.renderer), [&] { return openGl.Result(); });
+        auto backend = kind == engine::WindowRenderer::Software ? engine::RenderBackend::CreateSoftwareForWindow(window)
+                                                                : engine::RenderBackend::CreateForWindow(window);
         engine::RealClock clock;
         engine::Runtime runtime(clock);
         app::Application application(runtime, o);
+        engine::Log::Info("The window is drawn by the {} renderer", backend->IsSoftware() ? "software" : "accelerated");
         loadingArt->HandTo(engine::TextureCache::Current(), backend.get());
         auto& render = engine::RenderSystem::Current();
         render.SetBackend(backend.get());
@@ -108,20 +121,35 @@ int RunWindowed(const Options& o) {
         engine::Device* device = application.PlatformDevice();
         bool running = true;
         long frames = o.frames < 0 && !o.screenshot.empty() ? 1 : o.frames;
+        engine::ThreadSleeper sleeper;
+        engine::FramePacer pacer(clock, sleeper);
+        SDL_DisplayMode mode{};
+        pacer.SetDisplay(SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0,
+                         backend->PresentsWithVsync());
+        app::BenchScene bench;
         for (long frame = 0; running && (frames < 0 || frame < frames); ++frame) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 input.Handle(e, render.GetLetterbox());
                 if (device) device->HandleEvent(e);
                 if (e.type == SDL_QUIT) running = false;
+                // The window's picture is gone or stale: draw the next frame whatever it holds.
+                if (e.type == SDL_WINDOWEVENT &&
+                    (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+                    render.Invalidate();
+                if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) render.Invalidate();
             }
             RequestScreenshot(o, frame, frames);
             runtime.Step();
+            bench.Step(application);
             // The loading scene holds what it shows by now; the rest goes when nothing else needs it.
             loadingArt.reset();
             // The sound device opens once the first frame is up: opening it can take a sound server tens of
             // milliseconds. Until then the frame loop pulls the mixer, so nothing started is lost.
             if (frame == 0) runtime.Service<engine::AudioMixer>().OpenDevice();
+            if (device) pacer.SetTargetRate(device->TargetFrameRate());
+            if (frames < 0 || frame + 1 < frames) pacer.EndFrame(render.LastFrameDrawn());
         }
         render.SetBackend(nullptr);
     } catch (const std::exception& e) {
@@ -179,6 +207,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (engine::OpenGlProbeProcess::IsChild()) return engine::OpenGlProbeProcess::RunChild();
     // Whatever fails past the checks ends the run with its message and a status, not an abort.
     try {
         return Run(argc, argv);

@@ -41,6 +41,8 @@ Runtime& Runtime::Current() {
 
 bool Runtime::HasCurrent() { return currentRuntime != nullptr; }
 
+Runtime* Runtime::CurrentOrNull() { return currentRuntime; }
+
 void Runtime::Step() {
     double now = clock_->Now();
     double step = now - lastClock_;

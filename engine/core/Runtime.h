@@ -58,6 +58,14 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // Counts changes to what a frame shows (a transform, a renderer's colour, a camera) so the render system
+    // can tell a frame that changed nothing from one that changed and changed back. Cheap enough for every
+    // setter; does nothing when no runtime is current.
+    static void NoteVisibleChange() {
+        if (Runtime* r = CurrentOrNull()) ++r->visibleChanges_;
+    }
+    uint64_t VisibleChanges() const { return visibleChanges_; }
+
     // Runs before services are destroyed, in reverse order of adding (used to unwind pending work).
     void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
     bool ShuttingDown() const { return shuttingDown_; }
@@ -69,6 +77,7 @@ private:
         std::function<void()> callback;
     };
     void RunPhase(FramePhase phase);
+    static Runtime* CurrentOrNull();
 
     Clock* clock_;
     Runtime* previous_;
@@ -84,6 +93,7 @@ private:
     std::vector<std::shared_ptr<void>> creationOrder_;
     std::vector<std::function<void()>> shutdownHooks_;
     bool shuttingDown_ = false;
+    uint64_t visibleChanges_ = 0;
 };
 
 }  // namespace engine

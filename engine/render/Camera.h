@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Matrix2D.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Component.h"
@@ -18,18 +19,18 @@ namespace engine {
 class Camera : public Component {
 public:
     float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    void SetOrthographicSize(float size) { Change(orthographicSize_, size); }
     int Depth() const { return depth_; }
-    void SetDepth(int depth) { depth_ = depth; }
+    void SetDepth(int depth) { Change(depth_, depth); }
     LayerMask CullingMask() const { return cullingMask_; }
-    void SetCullingMask(LayerMask mask) { cullingMask_ = mask; }
+    void SetCullingMask(LayerMask mask) { Change(cullingMask_, mask); }
     bool Draws(int sortingLayer) const { return (cullingMask_ >> sortingLayer) & 1u; }
     Rect Viewport() const { return viewport_; }
-    void SetViewport(Rect normalised) { viewport_ = normalised; }
+    void SetViewport(Rect normalised) { Change(viewport_, normalised); }
     Color BackgroundColor() const { return background_; }
-    void SetBackgroundColor(Color c) { background_ = c; }
+    void SetBackgroundColor(Color c) { Change(background_, c); }
     bool ClearsBackground() const { return clears_; }
-    void SetClearsBackground(bool clears) { clears_ = clears; }
+    void SetClearsBackground(bool clears) { Change(clears_, clears); }
 
     // The viewport in screen pixels and its width / height.
     Rect ScreenRect() const;
@@ -52,6 +53,13 @@ protected:
     void OnDisable() override;
 
 private:
+    template <typename T>
+    static void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Runtime::NoteVisibleChange();
+    }
+
     float orthographicSize_ = 5.4f;
     int depth_ = 0;
     LayerMask cullingMask_ = SortingLayers::All;

@@ -17,7 +17,8 @@ class Texture;
 // What one frame draws, in window pixels, built by the engine and carried out by a back end: passes (one per
 // camera: a clip rectangle and an optional clear) each holding batches of indexed triangles. Consecutive
 // triangles with the same texture share one batch, so a back end issues one geometry call per batch. A null
-// texture draws plain colour. Textures must outlive the list's submission. A blur step is a batch of its
+// texture draws plain colour. Textures must outlive the list's submission. What cannot be seen is left out
+// as it is added: triangles whose every vertex has alpha 0, and triangles wholly outside the pass's clip. A blur step is a batch of its
 // own, between the triangles drawn before and after it: it blurs what is already drawn in its rectangle.
 class DrawList {
 public:
@@ -62,7 +63,11 @@ public:
         return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
     }
 
+    bool operator==(const DrawList& other) const;
+
 private:
+    // Whether triangles over these vertices would change no pixel of the current pass.
+    bool Unseen(std::span<const SDL_Vertex> vertices);
     Pass& CurrentPass();
     Batch& BatchFor(const Texture* texture);
 

@@ -16,9 +16,9 @@ class Material;
 class Graphic : public Renderer {
 public:
     Vector2 Size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) { Change(size_, size); }
     Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vector2 pivot) { Change(pivot_, pivot); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }

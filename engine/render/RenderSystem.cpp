@@ -186,8 +186,13 @@ void RenderSystem::UpdateVisibility() {
 
 void RenderSystem::RenderPhase() {
     BuildFrame(frame_);
-    if (backend_) {
+    lastDrawn_ = false;
+    Vector2 output = backend_ ? backend_->OutputSize() : Vector2{};
+    if (backend_ && (!screenshot_.empty() || redraw_.NeedsDraw(frame_, bars_, output, runtime_.VisibleChanges()))) {
         backend_->Draw(frame_, bars_);
+        redraw_.Drawn(frame_, bars_, output, runtime_.VisibleChanges());
+        lastDrawn_ = true;
+        ++framesDrawn_;
         if (!screenshot_.empty()) {
             std::string path = std::move(screenshot_);
             screenshot_.clear();

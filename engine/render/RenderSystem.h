@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/RedrawDecision.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 
@@ -19,7 +20,8 @@ class Renderer;
 // Draws the loaded scenes once per frame, in the Render phase: collects every enabled renderer of an active
 // object, sorts them (layer, order, z, hierarchy), and for each enabled camera by depth adds the ones it
 // draws and sees to a DrawList, which the attached back end (if any) carries out. Without a back end the
-// engine work still runs, so visibility and hit tests behave the same headless. When the environment names
+// engine work still runs, so visibility and hit tests behave the same headless. A frame whose picture would
+// be the one already shown is not drawn or presented (see RedrawDecision): the output keeps its picture. When the environment names
 // a file descriptor in BERRYLAND_FIRST_PRESENT_FD, the CLOCK_MONOTONIC time of the first present is written
 // to it (nanoseconds, in decimal) and it is closed: how start-up is timed from outside. The first render
 // system takes the variable out of the environment.
@@ -31,8 +33,11 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
     static RenderSystem& Current() { return Runtime::Current().Service<RenderSystem>(); }
 
-    // Not owned; null detaches.
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    // Not owned; null detaches. A new back end draws its first frame whatever it holds.
+    void SetBackend(RenderBackend* backend) {
+        backend_ = backend;
+        redraw_.Invalidate();
+    }
     RenderBackend* Backend() const { return backend_; }
     // The window mapping: the back end's output size, or the reference size when there is none.
     Letterbox GetLetterbox() const;
@@ -61,6 +66,11 @@ public:
     const DrawList& LastFrame() const { return frame_; }
     // Writes a PNG of this frame once it is drawn (needs a back end).
     void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
+    // The output lost its picture (a window uncovered or resized): the next frame is drawn in full.
+    void Invalidate() { redraw_.Invalidate(); }
+    // Whether the last frame was drawn and presented, and how many frames have been.
+    bool LastFrameDrawn() const { return lastDrawn_; }
+    uint64_t FramesDrawn() const { return framesDrawn_; }
 
 private:
     struct Entry {
@@ -85,6 +95,9 @@ private:
     DrawList frame_;
     std::string screenshot_;
     int firstPresentFd_ = -1;
+    RedrawDecision redraw_;
+    bool lastDrawn_ = false;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 void Renderer::SetSortingLayer(int index) {
     SortingLayers::NameOf(index);  // validates
-    layer_ = index;
+    Change(layer_, index);
 }
 
 Rect Renderer::Bounds() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Matrix2D.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Component.h"
 
@@ -29,15 +30,15 @@ public:
     int SortingLayer() const { return layer_; }
     std::string_view SortingLayerName() const { return SortingLayers::NameOf(layer_); }
     // Throws std::invalid_argument for an unknown name.
-    void SetSortingLayer(std::string_view name) { layer_ = SortingLayers::IndexOf(name); }
+    void SetSortingLayer(std::string_view name) { Change(layer_, SortingLayers::IndexOf(name)); }
     void SetSortingLayer(int index);
     int SortingOrder() const { return order_; }
-    void SetSortingOrder(int order) { order_ = order; }
+    void SetSortingOrder(int order) { Change(order_, order); }
 
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { Change(color_, c); }
     // Changes alpha only, keeping the colour.
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { Change(color_.a, alpha); }
 
     // The picture's rectangle in the owner's local space.
     virtual Rect LocalRect() const = 0;
@@ -54,6 +55,13 @@ protected:
     friend class RenderSystem;
     // Adds this renderer's triangles; `toWindow` maps world to window pixels.
     virtual void Emit(DrawList& list, const Matrix2D& toWindow) const = 0;
+    // Stores a drawing setting, noting a change for the frame's redraw decision when the value differs.
+    template <typename T>
+    static void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Runtime::NoteVisibleChange();
+    }
 
 private:
     int layer_ = SortingLayers::Default;

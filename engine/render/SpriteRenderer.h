@@ -14,9 +14,9 @@ public:
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
     bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip) { Change(flipX_, flip); }
     bool FlipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    void SetFlipY(bool flip) { Change(flipY_, flip); }
 
     Rect LocalRect() const override;
 

@@ -17,7 +17,7 @@ public:
     explicit TextLabel(std::string text, int fontSize = 48);
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Change(text_, text); }
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     HorizontalAlignment Alignment() const { return align_; }

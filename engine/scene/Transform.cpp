@@ -2,23 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 void Transform::SetLocalPosition(Vector3 p) {
+    if (localPosition_ == p) return;
     localPosition_ = p;
+    Runtime::NoteVisibleChange();
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (localRotation_ == degrees) return;
     localRotation_ = degrees;
+    Runtime::NoteVisibleChange();
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (localScale_ == s) return;
     localScale_ = s;
+    Runtime::NoteVisibleChange();
     MarkDirty();
 }
 

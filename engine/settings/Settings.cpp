@@ -120,6 +120,13 @@ const std::vector<Option>& Options() {
         {nullptr, "remoteConfig", Kind::Text,
          [](Settings& s, const std::string& v) { return SetNonEmpty(s.remoteConfig, v, "a file or an http(s) URL"); },
          nullptr},
+        {"--renderer", "renderer", Kind::Text,
+         [](Settings& s, const std::string& v) -> const char* {
+             if (v != "software" && v != "accelerated") return "software or accelerated";
+             s.renderer = v;
+             return nullptr;
+         },
+         nullptr},
         {nullptr, "storeScheme", Kind::Text,
          [](Settings& s, const std::string& v) -> const char* {
              if (v.empty() || !std::isalpha(static_cast<unsigned char>(v[0]))) return "a URL scheme";
@@ -202,7 +209,8 @@ bool Settings::BucketIsUrl() const { return IsUrl(bucket); }
 const char* Settings::Usage() {
     return "usage: berryland [--window WxH] [--fullscreen] [--headless] [--frames N] [--screenshot FILE]\n"
            "                 [--data-dir DIR] [--bucket URL|DIR] [--language CODE] [--region CC] [--offline]\n"
-           "                 [--dev] [--support-email ADDRESS] [--attribution-key KEY]\n";
+           "                 [--dev] [--support-email ADDRESS] [--attribution-key KEY]\n"
+           "                 [--renderer software|accelerated]\n";
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct Settings {
     std::string eventCollector;  // settings.json only: http(s) URL the event clients post batches to
     std::string remoteConfig;    // settings.json only: a JSON file or an http(s) URL of remote values
     std::string storeScheme = "market";  // settings.json only: the app store's URL scheme for OpenURL
+    std::string renderer;        // --renderer software|accelerated; empty: chosen by what drawing costs
 
     // Reads `settingsFile` when it exists, then applies `args` (without the program name).
     static Settings Load(const std::filesystem::path& settingsFile, const std::vector<std::string>& args);

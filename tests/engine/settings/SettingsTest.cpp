@@ -75,6 +75,7 @@ TEST(Settings, BadFlagsAreRejectedNamingTheFlag) {
         {{"--support-email", "not-an-address"}, "--support-email"},
         {{"--attribution-key", "ab cd"}, "--attribution-key"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--renderer", "gpu"}, "--renderer"},
     };
     for (const auto& c : cases) {
         try {
