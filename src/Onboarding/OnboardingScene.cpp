@@ -50,7 +50,7 @@ engine::Image& AddPicture(engine::GameObject& parent, const char* name, const st
 
 void AddProgressBar(engine::GameObject& canvas) {
     auto& object = canvas.CreateChild("OnboardingProgressBar");
-    object.GetTransform().SetLocalPosition({0.0f, -4.45f, 0.0f});
+    object.GetTransform().SetLocalPosition({0.0f, 4.45f, 0.0f});
     auto& bar = object.AddComponent<OnboardingProgressBar>();
     constexpr std::array<const char*, 3> Steps{"Cartoon", "Games", "Bedtime"};
     constexpr float Step = 1.7f;
@@ -66,8 +66,8 @@ void AddProgressBar(engine::GameObject& canvas) {
         bar.icons.push_back(&icon);
     }
     auto& bee = AddPicture(object, "OnboardingProgressBarBee", "Characters/Bee", 0.95f);
-    // Starts over the first icon, lifted so it does not hide it.
-    bee.GetTransform().SetLocalPosition({-Step, 0.55f, -1.0f});
+    // Starts where its first flight takes it: over the first icon.
+    bee.GetTransform().SetLocalPosition({-Step, 0.0f, -1.0f});
     bar.bee = &bee.GetGameObject().AddComponent<OnboardingProgressBarBee>();
 }
 
