@@ -16,6 +16,8 @@
 #include "GiveFiveWatch.h"
 #include "OnboardingChild.h"
 #include "Platform/EngineInputPointer.h"
+#include "RecordedEvents.h"
+#include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/cloud/EventJournal.h"
 #include "engine/render/RenderBackend.h"
@@ -109,4 +111,21 @@ TEST(Scenario, FirstLaunchThroughTheOnboardingToTheMap) {
                                         "carrot_game", "onboarding_screen_3", "bedtime_screen",
                                         "onboarding_screen_4", "fb_mobile_tutorial_completion",
                                         "onboarding_completed"}));
+}
+
+// The closed mark a game left through the close flow leaves behind (for instance before the settings replay
+// the onboarding) does not stop the onboarding's carrot game from handing back: played to its end, the
+// onboarding goes on to the map.
+TEST(Scenario, TheOnboardingsCarrotGameFinishesAfterAnEarlierGameWasClosed) {
+    engine::TestHost host;
+    ApplicationPorts ports;
+    FakePorts fakes = FakePorts::Make(ports);
+    ports.pointer = std::make_unique<EngineInputPointer>();
+    ports.cameras = std::make_unique<MainCameraProvider>();
+    Application application(host.GetRuntime(), std::move(ports));
+    auto& machine = application.Resolve<AppStateMachine>();
+    application.Resolve<MiniGameLoopActivity>().SetGameClosedState(true);
+    ASSERT_TRUE(OnboardingChild(host, machine).ToTheMap(false));
+    EXPECT_TRUE(ReportedDone(*fakes.events, "PickCarrots"));
+    EXPECT_EQ(fakes.preferences->GetString("SessionInfoKey"), R"({"Number":1,"isOnboardingCompleted":true})");
 }
