@@ -31,12 +31,13 @@ std::optional<std::string> MediaReferencesContainer::Find(Language language, int
 }
 
 std::optional<std::string> MediaReferencesContainer::GetVideo(int index) const {
-    Language language = languageService_ ? languageService_->CurrentLanguage() : Language::EN;
-    if (language != Language::EN) {
-        if (auto video = Find(language, index)) return video;
+    std::string language = language_ ? language_->CurrentLanguageName() : "EN";
+    for (const auto& [listed, videos] : references) {
+        if (ToString(listed) != language || listed == Language::EN) continue;
+        if (auto video = Find(listed, index)) return video;
     }
     if (auto video = Find(Language::EN, index)) return video;
-    engine::Log::Error("The onboarding has no video {} in {} nor in EN", index, ToString(language));
+    engine::Log::Error("The onboarding has no video {} in {} nor in EN", index, language);
     return std::nullopt;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Services/Language/ICurrentLanguage.h"
 #include "Services/Language/Language.h"
-#include "Services/Language/LanguageService.h"
 #include "engine/di/Deps.h"
 #include "engine/scene/Component.h"
 
@@ -17,13 +17,13 @@ namespace app {
 // shipped, else the English one, else nothing (an error is logged and the slide goes on without a video).
 class MediaReferencesContainer : public engine::Component {
 public:
-    using ConstructInject = engine::Deps<LanguageService>;
+    using ConstructInject = engine::Deps<ICurrentLanguage>;
 
     std::map<Language, std::vector<std::string>> references;
     // Whether a video key names a shipped file; by default asks the content.
     std::function<bool(const std::string&)> isShipped;
 
-    void Construct(LanguageService& languageService) { languageService_ = &languageService; }
+    void Construct(ICurrentLanguage& language) { language_ = &language; }
 
     std::optional<std::string> GetVideo(int index) const;
 
@@ -33,7 +33,7 @@ public:
 private:
     std::optional<std::string> Find(Language language, int index) const;
 
-    LanguageService* languageService_ = nullptr;
+    ICurrentLanguage* language_ = nullptr;
 };
 
 }  // namespace app

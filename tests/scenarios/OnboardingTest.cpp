@@ -72,37 +72,37 @@ std::vector<std::string> OnboardingEvents(const std::filesystem::path& journal) 
 // the second and the third, and lands on the map; the journal holds the onboarding's events in their order,
 // the completion is stored, the game showed no reward, and each slide was drawn into a screenshot.
 TEST(Scenario, FirstLaunchThroughTheOnboardingToTheMap) {
-    TemporaryFolder data(std::filesystem::temp_directory_path() / ("berryland-first-run-" + std::to_string(::getpid())));
+    TemporaryFolder data(std::filesystem::temp_directory_path() /
+                         ("berryland-first-run-" + std::to_string(::getpid())));
     std::filesystem::create_directories(data.path);
     {
-    engine::TestHost host;
-    ApplicationPorts ports;
-    FakePorts fakes = FakePorts::Make(ports);
-    ports.events = std::make_unique<engine::EventJournal>(data.path, host.GetRuntime().Queue(),
-                                                          engine::EventJournal::Options{});
-    ports.attributionKey = "test-attribution-key";
-    ports.pointer = std::make_unique<EngineInputPointer>();
-    ports.cameras = std::make_unique<MainCameraProvider>();
-    auto application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
-    auto& machine = application->Resolve<AppStateMachine>();
-    GiveFiveWatch giveFive(*application);
+        engine::TestHost host;
+        ApplicationPorts ports;
+        FakePorts fakes = FakePorts::Make(ports);
+        ports.events = std::make_unique<engine::EventJournal>(data.path, host.GetRuntime().Queue(),
+                                                              engine::EventJournal::Options{});
+        ports.attributionKey = "test-attribution-key";
+        ports.pointer = std::make_unique<EngineInputPointer>();
+        ports.cameras = std::make_unique<MainCameraProvider>();
+        auto application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
+        auto& machine = application->Resolve<AppStateMachine>();
+        GiveFiveWatch giveFive(*application);
 
-    ASSERT_TRUE(host.RunUntil([] { return engine::SceneManager::Current().IsLoaded("Onboarding"); }, 10.0));
-    EXPECT_EQ(machine.CurrentState(), ApplicationState::Onboarding);
-    std::vector<int> shot;
-    OnboardingChild child(host, machine);
-    ASSERT_TRUE(child.ToTheMap(false, [&](int video) {
-        Shoot(host, "Onboarding-Slide" + std::to_string(video));
-        shot.push_back(video);
-    }));
-    EXPECT_EQ(shot, (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(giveFive.shown.empty());
-    host.RunFrames(2);
-    EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Onboarding"));
-    EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
-    EXPECT_EQ(fakes.preferences->GetString("SessionInfoKey"), R"({"Number":1,"isOnboardingCompleted":true})");
-    EXPECT_FALSE(host.Logs().Contains("canceled."));
-
+        ASSERT_TRUE(host.RunUntil([] { return engine::SceneManager::Current().IsLoaded("Onboarding"); }, 10.0));
+        EXPECT_EQ(machine.CurrentState(), ApplicationState::Onboarding);
+        std::vector<int> shot;
+        OnboardingChild child(host, machine);
+        ASSERT_TRUE(child.ToTheMap(false, [&](int video) {
+            Shoot(host, "Onboarding-Slide" + std::to_string(video));
+            shot.push_back(video);
+        }));
+        EXPECT_EQ(shot, (std::vector<int>{1, 2, 3}));
+        EXPECT_TRUE(giveFive.shown.empty());
+        host.RunFrames(2);
+        EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Onboarding"));
+        EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
+        EXPECT_EQ(fakes.preferences->GetString("SessionInfoKey"), R"({"Number":1,"isOnboardingCompleted":true})");
+        EXPECT_FALSE(host.Logs().Contains("canceled."));
     }
     // The journal is complete once the app has closed it.
     EXPECT_EQ(OnboardingEvents(data.path / "events.jsonl"),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Cameras/MainCameraProvider.h"
 #include "MiniGames/PickCarrots/PickCarrotsConfig.h"
 #include "Platform/EngineInputPointer.h"
+#include "Services/Audio/AudioService.h"
 #include "Services/Audio/SoundClip.h"
 #include "Services/Language/LanguageService.h"
 #include "app/Fakes/FakePlatform.h"
@@ -161,5 +163,36 @@ TEST(OnboardingFlow, SkipPressesByMoment) {
         for (auto* scene : Scenes().LoadedScenes())
             for (auto* clip : scene->FindObjectsOfType<SoundClip>())
                 EXPECT_FALSE(clip->Name() == "OnboardingBackground" && clip->IsPlaying());
+    }
+}
+
+// The onboarding's music starts a second after the flow on the default channel, quieter under the
+// English voice-over.
+TEST(OnboardingFlow, MusicStartsAfterASecondAtTheLanguagesVolume) {
+    for (auto [language, volume] : {std::pair{Language::EN, 0.15f}, std::pair{Language::UK, 0.45f},
+                                    std::pair{Language::ES, 0.45f}}) {
+        SCOPED_TRACE(std::string(ToString(language)));
+        FirstRun run(language);
+        double requested = -1.0;
+        auto watch = run.application->Resolve<AudioService>().OnPlayRequested.Subscribe(
+            [&](AudioName name, SoundSource source) {
+                if (name == AudioName::OnboardingBackground && source == SoundSource::Default)
+                    requested = run.host.GetTime().unscaledTime;
+            });
+        ASSERT_TRUE(run.host.RunUntil([] { return Scenes().IsLoaded("Onboarding"); }, 10.0));
+        double started = run.host.GetTime().unscaledTime;
+        SoundClip* music = nullptr;
+        ASSERT_TRUE(run.host.RunUntil(
+            [&] {
+                for (auto* clip : Scenes().PersistentScene().FindObjectsOfType<SoundClip>())
+                    if (clip->Name() == "OnboardingBackground" && clip->IsPlaying()) music = clip;
+                for (auto* scene : Scenes().LoadedScenes())
+                    for (auto* clip : scene->FindObjectsOfType<SoundClip>())
+                        if (clip->Name() == "OnboardingBackground" && clip->IsPlaying()) music = clip;
+                return music != nullptr;
+            },
+            5.0));
+        EXPECT_NEAR(requested - started, 1.0, 0.1);
+        EXPECT_FLOAT_EQ(music->PlayVolume(), volume);
     }
 }
