@@ -82,15 +82,15 @@ void OnboardingLifeCycle::StopBackgroundMusic() {
 }
 
 engine::Task<> OnboardingLifeCycle::PlayFirstSlide() {
-    return PlaySlide({Screen::cartoon_screen, 0, 0, false, &TenjinEventSender::OnboardingScreen1Completed, false});
+    return PlaySlide({Screen::cartoon_screen, 0, 0, false, 1});
 }
 
 engine::Task<> OnboardingLifeCycle::PlaySecondSlide() {
-    return PlaySlide({Screen::minigames_screen, 1, 1, true, &TenjinEventSender::OnboardingScreen2Completed, true});
+    return PlaySlide({Screen::minigames_screen, 1, 1, true, 2});
 }
 
 engine::Task<> OnboardingLifeCycle::PlayThirdSlide() {
-    return PlaySlide({Screen::bedtime_screen, 2, 2, true, &TenjinEventSender::OnboardingScreen4Completed, false});
+    return PlaySlide({Screen::bedtime_screen, 2, 2, true, 3});
 }
 
 engine::Task<> OnboardingLifeCycle::PlaySlide(Slide slide) {
@@ -106,8 +106,8 @@ engine::Task<> OnboardingLifeCycle::PlaySlide(Slide slide) {
         SendEvent(slide.analytics);
         onboardingProgressBar_.SetProgress(slide.progress);
         co_await PlayVideo(slide.videoIndex, token, slide.withOutTransition);
-        (tenjinEventSender_.*slide.completed)();
-        if (slide.withMiniGame) {
+        SendSlideCompleted(slide.number);
+        if (slide.number == 2) {
             if (token.IsCancellationRequested()) throw engine::OperationCanceled();
             co_await PlayMiniGame(token);
             tenjinEventSender_.OnboardingScreen3Completed();
@@ -120,6 +120,13 @@ engine::Task<> OnboardingLifeCycle::PlaySlide(Slide slide) {
         if (Ended()) throw engine::OperationCanceled();
         engine::Log::Info("PlayFirstSlide canceled.");
     }
+}
+
+void OnboardingLifeCycle::SendSlideCompleted(int number) {
+    if (number == 1) tenjinEventSender_.OnboardingScreen1Completed();
+    if (number == 2) tenjinEventSender_.OnboardingScreen2Completed();
+    // The carrot game is the third step.
+    if (number == 3) tenjinEventSender_.OnboardingScreen4Completed();
 }
 
 engine::Task<> OnboardingLifeCycle::PlayMiniGame(engine::CancellationToken token) {

@@ -74,12 +74,13 @@ private:
         int progress;
         int videoIndex;
         bool withOutTransition;
-        void (TenjinEventSender::*completed)();
-        bool withMiniGame;
+        // 1 to 3; the second slide is followed by the carrot game.
+        int number;
     };
 
     engine::Task<> PlaySlide(Slide slide);
     void StopBackgroundMusic();
+    void SendSlideCompleted(int number);
     bool Ended() const { return lifetime_.IsCancellationRequested(); }
 
     AppStateMachine& appStateMachine_;
