@@ -81,7 +81,9 @@ struct FirstRun {
     bool OnTheMap() { return Machine().CurrentState() == ApplicationState::MainMenu && !Machine().IsChanging(); }
 };
 
-enum class Moment { Video1, Video2, GameLoading, GameRunning, Video3 };
+// Video2Soon presses as soon as the second video plays, within the button's 2 s block after a press in the
+// first one.
+enum class Moment { Video1, Video2, Video2Soon, GameLoading, GameRunning, Video3 };
 
 const Names AllScreens{"welcome_screen", "cartoon_screen", "minigames_screen", "carrot_game", "bedtime_screen"};
 const Names NoGameScreens{"welcome_screen", "cartoon_screen", "minigames_screen", "bedtime_screen"};
@@ -112,6 +114,8 @@ TEST(OnboardingFlow, SkipPressesByMoment) {
         {"skip in video 2 leaves the game out", {Moment::Video2}, NoGameScreens, NoGameAttribution, 1, 1, 0},
         {"skip in video 3, then in the game", {Moment::GameRunning, Moment::Video3}, AllScreens, AllAttribution,
          1, 0, 1},
+        {"a second press within 2 s does nothing", {Moment::Video1, Moment::Video2Soon, Moment::GameRunning},
+         AllScreens, AllAttribution, 1, 0, 1},
         {"every video skipped", {Moment::Video1, Moment::Video2, Moment::Video3}, NoGameScreens, NoGameAttribution,
          3, 1, 0},
     };
@@ -141,6 +145,11 @@ TEST(OnboardingFlow, SkipPressesByMoment) {
                 if (due(Moment::Video1) && last == "cartoon_screen" && FirstRun::VideoPlays()) press(Moment::Video1);
                 if (due(Moment::Video2) && last == "minigames_screen" && FirstRun::VideoPlays()) press(Moment::Video2);
                 if (due(Moment::Video3) && last == "bedtime_screen" && FirstRun::VideoPlays()) press(Moment::Video3);
+                if (c.presses.contains(Moment::Video2Soon) && !pressed.contains(Moment::Video2Soon) &&
+                    last == "minigames_screen" && FirstRun::VideoPlays()) {
+                    EXPECT_LT(now() - lastPress, 2.0);
+                    press(Moment::Video2Soon);
+                }
                 if (due(Moment::GameLoading) && changingToGame) press(Moment::GameLoading);
                 if (due(Moment::GameRunning) && inGame && !run.Machine().IsChanging()) {
                     if (gameSince < 0) gameSince = now();
