@@ -117,7 +117,7 @@ engine::Task<> OnboardingLifeCycle::PlaySlide(Slide slide) {
     }
     skipped.Reset();
     if (canceled) {
-        if (Ended()) throw engine::OperationCanceled();
+        if (Ended() || !token.IsCancellationRequested()) throw engine::OperationCanceled();
         engine::Log::Info("PlayFirstSlide canceled.");
     }
 }
@@ -148,7 +148,7 @@ engine::Task<> OnboardingLifeCycle::PlayMiniGame(engine::CancellationToken token
         canceled = true;
     }
     if (canceled) {
-        if (Ended()) {
+        if (Ended() || !token.IsCancellationRequested()) {
             pickCarrotsConfig_.SetDefault();
             throw engine::OperationCanceled();
         }
@@ -163,29 +163,32 @@ engine::Task<> OnboardingLifeCycle::PlayVideo(int videoIndex, engine::Cancellati
                                               bool withOutTransition) {
     auto keep = shared_from_this();
     bool canceled = false;
+    // A video the app does not ship, or one that cannot be played, counts as skipped.
+    bool unplayable = false;
     std::exception_ptr error;
     try {
         std::optional<std::string> video = mediaReferencesContainer_.GetVideo(videoIndex);
-        // A video the app does not ship counts as skipped.
-        if (!video) throw engine::OperationCanceled();
-        videoPlayer_.OpenShipped(*video, true);
         engine::Ref<engine::VideoPlayerComponent> player(videoPlayer_);
-        std::function<bool()> started = [player] { return !player || player->IsPlaying() || player->HasFailed(); };
-        co_await engine::WaitUntil(started, token);
-        if (!player || player->HasFailed()) {
-            engine::Log::Error("The onboarding video {} cannot be played", *video);
-            throw engine::OperationCanceled();
+        if (video) {
+            videoPlayer_.OpenShipped(*video, true);
+            std::function<bool()> started = [player] { return !player || player->IsPlaying() || player->HasFailed(); };
+            co_await engine::WaitUntil(started, token);
+            if (!player || player->HasFailed()) engine::Log::Error("The onboarding video {} cannot be played", *video);
         }
-        if (withOutTransition) transition_.PlayOut().Forget();
-        std::function<bool()> ended = [player] { return !player || player->IsFinished() || player->HasFailed(); };
-        co_await engine::WaitUntil(ended, token);
+        unplayable = !video || !player || player->HasFailed();
+        if (!unplayable) {
+            if (withOutTransition) transition_.PlayOut().Forget();
+            std::function<bool()> ended = [player] { return !player || player->IsFinished() || player->HasFailed(); };
+            co_await engine::WaitUntil(ended, token);
+        }
     } catch (const engine::OperationCanceled&) {
         canceled = true;
     } catch (...) {
         error = std::current_exception();
     }
-    if (Ended()) throw engine::OperationCanceled();
-    if (canceled) engine::Log::Info("PlayVideo canceled.");
+    // Only the skip button's cancellation is a skip; any other (the scene or the app going) ends the flow.
+    if (Ended() || (canceled && !token.IsCancellationRequested())) throw engine::OperationCanceled();
+    if (canceled || unplayable) engine::Log::Info("PlayVideo canceled.");
     co_await transition_.PlayIn();
     videoPlayer_.CloseMedia();
     if (error) std::rethrow_exception(error);
