@@ -10,6 +10,7 @@
 #include "LoadingScreen/LoadingScreenScene.h"
 #include "MiniGames/MiniGameScenes.h"
 #include "MiniGames/PickingBase/PickingGameScenes.h"
+#include "Onboarding/OnboardingScene.h"
 #include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/Audio/AudioResumer.h"
@@ -51,6 +52,7 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
     MiniGameScenes::Register(catalog);
     PickingGameScenes::Register(catalog);
     CartoonScene::Register(catalog);
+    OnboardingScene::Register(catalog);
     auto& templates = runtime.Service<engine::TemplateCatalog>();
     SelectActivityViewInject::RegisterTemplate(templates);
     LoadingViewInject::RegisterTemplate(templates);

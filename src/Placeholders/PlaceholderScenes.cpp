@@ -11,7 +11,6 @@
 #include "Placeholders/PlaceholderButton.h"
 #include "Placeholders/PlaceholderScreen.h"
 #include "Services/SceneLoad/SceneLoadService.h"
-#include "Services/SessionInfo/SessionInfoService.h"
 #include "Services/VideoPlaying/ClipsLoader.h"
 #include "UI/Buttons/OpenMiniGameButton.h"
 #include "UI/Views/ViewsAnchorSetter.h"
@@ -127,17 +126,6 @@ engine::SceneDefinition Placeholder(Scenes sceneName, Look look,
 
 void PlaceholderScenes::Register(engine::SceneCatalog& catalog) {
     catalog.Register(SceneLoadService::SceneName(Scenes::TechnicalScene), engine::SceneDefinition{});
-
-    Look onboarding{engine::Color::FromBytes(122, 199, 232), 0, 0, true, std::nullopt, ApplicationState::Onboarding};
-    catalog.Register(SceneLoadService::SceneName(Scenes::Onboarding),
-                     Placeholder(Scenes::Onboarding, onboarding, [](engine::DiContainer& c) -> std::function<void()> {
-                         auto& session = c.Resolve<SessionInfoService>();
-                         auto& machine = c.Resolve<AppStateMachine>();
-                         return [&session, &machine] {
-                             session.CompleteOnboardingAndSave();
-                             machine.ChangeState(ApplicationState::MainMenu).Forget();
-                         };
-                     }));
 
     // The map's camera goes off while a cartoon (or a game) is over it, and the cartoon's is on only then.
     Look mainMenu{engine::Color::FromBytes(120, 196, 98), 0, 0, true, ApplicationState::MainMenu,

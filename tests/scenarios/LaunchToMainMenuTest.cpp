@@ -4,7 +4,10 @@
 
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
+#include "Cameras/MainCameraProvider.h"
+#include "OnboardingChild.h"
 #include "Placeholders/PlaceholderScreen.h"
+#include "Platform/EngineInputPointer.h"
 #include "Services/CartoonPlaying/CartoonSelector.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/scene/SceneManager.h"
@@ -28,8 +31,8 @@ bool CameraOn(const char* name) {
 
 }  // namespace
 
-// The real registry from launch: the loading screen, the onboarding on a first run, a tap on its button, the
-// map; the map's button opens the cartoon over it and the cartoon's returns; then a second run of the same
+// The real registry from launch: the loading screen, the onboarding on a first run with each of its videos
+// skipped, the map; the map's button opens the cartoon over it and the cartoon's returns; then a second run of the same
 // store goes straight to the map.
 TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
     MemoryPreferenceStore* store = nullptr;
@@ -39,14 +42,17 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
         ApplicationPorts ports;
         FakePorts fakes = FakePorts::Make(ports);
         store = fakes.preferences;
+        // Taps reach the scenes through the engine's input, as on the device.
+        ports.pointer = std::make_unique<EngineInputPointer>();
+        ports.cameras = std::make_unique<MainCameraProvider>();
         Application application(host.GetRuntime(), std::move(ports));
         auto& machine = application.Resolve<AppStateMachine>();
         engine::InputScript taps(host);
 
-        ASSERT_TRUE(host.RunUntil([] { return Screen("Onboarding") != nullptr; }, 10.0));
+        ASSERT_TRUE(host.RunUntil([] { return engine::SceneManager::Current().IsLoaded("Onboarding"); }, 10.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::Onboarding);
-        host.RunFrames(1);
-        taps.TapObject("OnboardingButton");
+        ASSERT_TRUE(OnboardingChild(host, machine).ToTheMap(true));
+        EXPECT_EQ(host.Logs().CountContaining("PlayVideo canceled."), 3u);
         ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 5.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Onboarding"));
