@@ -14,8 +14,6 @@
 #include "MiniGames/MissingElement/MissingElementScene.h"
 #include "MiniGames/Forms/FormsScene.h"
 #include "MiniGames/Memories/MemoriesScene.h"
-#include "MiniGames/Placeholder/PlaceholderMiniGame.h"
-#include "MiniGames/Placeholder/PlaceholderMiniGameLifeCycle.h"
 #include "MiniGames/PollinationOfFlowers/PollinationOfFlowersScene.h"
 #include "MiniGames/Puzzle/PuzzleScene.h"
 #include "MiniGames/RaspberryTreasure/RaspberryTreasure2Scene.h"
@@ -30,26 +28,6 @@
 #include "engine/scene/Scene.h"
 
 namespace app {
-
-engine::SceneDefinition MiniGameScenes::Placeholder(MiniGameNames game) {
-    engine::SceneDefinition definition;
-    definition.build = [](engine::Scene& scene) {
-        MiniGameSceneKit::AddCamera(scene);
-        auto& placeholder = scene.CreateObject("PlaceholderMiniGame");
-        placeholder.AddComponent<engine::BoxCollider2D>(engine::Vector2{19.2f, 10.8f});
-        placeholder.AddComponent<PlaceholderMiniGame>();
-        MiniGameSceneKit::AddCloseButton(scene);
-        MiniGameSceneKit::AddCurtain(scene);
-    };
-    definition.install = [game](engine::Scene& scene, engine::DiContainer& c) {
-        auto& transition = *scene.FindObjectOfType<Transition>(true);
-        c.BindInstance(transition);
-        c.BindInterfacesAndSelf(std::make_shared<PlaceholderMiniGameLifeCycle>(
-            game, c.Resolve<AppStateMachine>(), c.Resolve<IGiveFivePresenter>(), c.Resolve<IMiniGameAnalytics>(),
-            c.Resolve<IMiniGameLoopActivity>(), transition));
-    };
-    return definition;
-}
 
 void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
     for (MiniGameNames game : AllValues<MiniGameNames>()) {
@@ -89,8 +67,6 @@ void MiniGameScenes::Register(engine::SceneCatalog& catalog) {
             catalog.Register(name, feed_animals::FeedTheAnimalsScene::Definition());
         } else if (game == MiniGameNames::CatchFood) {
             catalog.Register(name, catch_food::CatchFoodScene::Definition());
-        } else {
-            catalog.Register(name, Placeholder(game));
         }
     }
 }

@@ -4,12 +4,11 @@
 
 namespace app {
 
-// Registers "<Name>MiniGame" for every game entry: the built games' scenes, and for the others a placeholder
-// scene that finishes its game when tapped.
+// Registers "<Name>MiniGame" for the game entries built on the shared scene kit; the picking games register
+// theirs themselves (PickingGameScenes).
 class MiniGameScenes {
 public:
     static void Register(engine::SceneCatalog& catalog);
-    static engine::SceneDefinition Placeholder(MiniGameNames game);
 };
 
 }  // namespace app

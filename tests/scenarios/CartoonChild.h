@@ -22,7 +22,6 @@
 #include "MiniGames/PickingBase/Bucket.h"
 #include "MiniGames/PickingBase/ItemsContainer.h"
 #include "MiniGames/PickingBase/PickedItem.h"
-#include "MiniGames/Placeholder/PlaceholderMiniGame.h"
 #include "MiniGames/PollinationOfFlowers/Bee.h"
 #include "MiniGames/PollinationOfFlowers/Flower.h"
 #include "MiniGames/PollinationOfFlowers/Glade.h"
@@ -138,12 +137,6 @@ private:
         if (Scenes().IsLoaded("FrogMiniGame")) {
             EXPECT_TRUE(HopAcrossThePond(host_, input_));
             return Finish("FrogMiniGame");
-        }
-        if (auto* placeholder = Scenes().FindObjectOfType<PlaceholderMiniGame>()) {
-            std::string scene = placeholder->GetGameObject().GetScene().Name();
-            host_.RunFor(1.0);
-            input_.Tap({960, 540});
-            return Finish(scene);
         }
         return false;
     }
