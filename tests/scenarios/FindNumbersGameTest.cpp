@@ -27,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
+#include "BuildPaths.h"
 
 using namespace app;
 using namespace app::testing;
@@ -194,12 +195,12 @@ TEST_F(FindNumbersScenario, ScreenshotsOfTheChoiceAndOfAPicture) {
     render.SetBackend(backend.get());
     host.RunFrames(1);
     engine::SurfacePtr choice = backend->ReadPixels();
-    EXPECT_EQ(IMG_SavePNG(choice.get(), ("scene-" + Scene + ".png").c_str()), 0);
+    EXPECT_EQ(IMG_SavePNG(choice.get(), (std::string(BERRYLAND_BUILD_DIR) + "/scene-" + Scene + ".png").c_str()), 0);
     input.TapObject(FindNumbersScene::ButtonName(LevelNumbersType::Second));
     ASSERT_TRUE(host.RunUntil([&] { return shapes->Count() == 5; }, 5.0));
     FindOne(LevelNumbersType::Second);
     host.RunFrames(1);
     engine::SurfacePtr play = backend->ReadPixels();
     render.SetBackend(nullptr);
-    EXPECT_EQ(IMG_SavePNG(play.get(), ("scene-" + Scene + "-play.png").c_str()), 0);
+    EXPECT_EQ(IMG_SavePNG(play.get(), (std::string(BERRYLAND_BUILD_DIR) + "/scene-" + Scene + "-play.png").c_str()), 0);
 }
