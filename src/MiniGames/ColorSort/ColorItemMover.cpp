@@ -10,28 +10,20 @@
 namespace app::color_sort {
 
 void ColorItemMover::Construct(DragAndDropService& dragService) {
-    dragService_ = &dragService;
     block_ = std::make_unique<DragBlock>(dragService);
 }
 
 void ColorItemMover::SetBlock(bool block) {
-    if (!block_) return;
-    if (block) {
-        block_->Block();
-    } else {
-        block_->Unblock();
-    }
+    if (block_) block_->SetBlocked(block);
 }
 
 void ColorItemMover::Drag(ColorItem& item) {
     if (!block_ || block_->IsBlocked()) return;
     engine::Ref<ColorItem> dropped(&item);
     bool started = block_->TryDrag(item.GetTransform(), [this, dropped] {
-        dragged_ = {};
         if (auto* i = dropped.Get()) OnDropped.Raise(*i);
     });
     if (!started) return;
-    dragged_ = dropped;
     item.Bounce();
     startPosition_ = item.GetTransform().Position();
 }
@@ -79,11 +71,9 @@ engine::Task<> ColorItemMover::RunEffect(engine::Vector3 at, float scale, engine
 }
 
 void ColorItemMover::OnDestroy() {
-    if (animationCts_) animationCts_->Cancel();
     // The drag service outlives the scene and must not call back into it.
-    if (auto* item = dragged_.Get(); item && dragService_ && dragService_->Attached() == &item->GetTransform()) {
-        dragService_->Detach(item->GetTransform());
-    }
+    if (block_) block_->LetGo();
+    if (animationCts_) animationCts_->Cancel();
 }
 
 }  // namespace app::color_sort

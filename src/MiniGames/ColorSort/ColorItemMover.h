@@ -52,9 +52,7 @@ protected:
 private:
     engine::Task<> RunEffect(engine::Vector3 at, float scale, engine::CancellationToken token);
 
-    DragAndDropService* dragService_ = nullptr;
     std::unique_ptr<DragBlock> block_;
-    engine::Ref<ColorItem> dragged_;
     engine::Vector3 startPosition_{};
     std::unique_ptr<engine::CancellationTokenSource> animationCts_;
 };

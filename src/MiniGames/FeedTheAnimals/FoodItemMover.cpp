@@ -9,28 +9,20 @@
 namespace app::feed_animals {
 
 void FoodItemMover::Construct(DragAndDropService& dragService) {
-    dragService_ = &dragService;
     block_ = std::make_unique<DragBlock>(dragService);
 }
 
 void FoodItemMover::SetBlock(bool block) {
-    if (!block_) return;
-    if (block) {
-        block_->Block();
-    } else {
-        block_->Unblock();
-    }
+    if (block_) block_->SetBlocked(block);
 }
 
 void FoodItemMover::Drag(FoodItem& item) {
     if (!block_ || block_->IsBlocked()) return;
     engine::Ref<FoodItem> dropped(&item);
     bool started = block_->TryDrag(item.GetTransform(), [this, dropped] {
-        dragged_ = {};
         if (auto* i = dropped.Get()) OnDropped.Raise(*i);
     });
     if (!started) return;
-    dragged_ = dropped;
     item.Bounce();
 }
 
@@ -48,9 +40,7 @@ engine::Task<> FoodItemMover::MoveToAnimal(FoodItem& item, Animal& animal) {
 
 void FoodItemMover::OnDestroy() {
     // The drag service outlives the scene and must not call back into it.
-    if (auto* item = dragged_.Get(); item && dragService_ && dragService_->Attached() == &item->GetTransform()) {
-        dragService_->Detach(item->GetTransform());
-    }
+    if (block_) block_->LetGo();
 }
 
 }  // namespace app::feed_animals

@@ -38,9 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    DragAndDropService* dragService_ = nullptr;
     std::unique_ptr<DragBlock> block_;
-    engine::Ref<FoodItem> dragged_;
 };
 
 }  // namespace app::feed_animals

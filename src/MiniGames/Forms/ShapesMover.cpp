@@ -9,17 +9,11 @@
 namespace app {
 
 void ShapesMover::Construct(DragAndDropService& dragAndDropService) {
-    dragAndDropService_ = &dragAndDropService;
     dragBlock_ = std::make_unique<DragBlock>(dragAndDropService);
 }
 
 void ShapesMover::SetBlock(bool block) {
-    if (!dragBlock_) return;
-    if (block) {
-        dragBlock_->Block();
-    } else {
-        dragBlock_->Unblock();
-    }
+    if (dragBlock_) dragBlock_->SetBlocked(block);
 }
 
 void ShapesMover::Drag(Shape& shape) {
@@ -27,16 +21,13 @@ void ShapesMover::Drag(Shape& shape) {
     shape.Move();
     lastShapeStartPosition_ = shape.GetTransform().Position();
     engine::Ref<Shape> ref(&shape);
-    dragged_ = ref;
     dragBlock_->TryDrag(shape.GetTransform(), [this, ref] {
-        dragged_ = {};
         if (ref) OnDropped.Raise(*ref);
     });
 }
 
 void ShapesMover::OnDestroy() {
-    if (Shape* shape = dragged_.Get(); shape && dragAndDropService_) dragAndDropService_->Detach(shape->GetTransform());
-    dragged_ = {};
+    if (dragBlock_) dragBlock_->LetGo();
 }
 
 engine::Task<> ShapesMover::Fly(Shape& shape, engine::Vector3 position, float duration) {

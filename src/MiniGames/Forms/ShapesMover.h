@@ -49,10 +49,8 @@ protected:
 private:
     engine::Task<> Fly(Shape& shape, engine::Vector3 position, float duration);
 
-    DragAndDropService* dragAndDropService_ = nullptr;
     std::unique_ptr<DragBlock> dragBlock_;
     engine::Vector3 lastShapeStartPosition_{};
-    engine::Ref<Shape> dragged_;
 };
 
 }  // namespace app

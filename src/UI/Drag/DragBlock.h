@@ -16,7 +16,8 @@ namespace app {
 //
 // A drag that can no longer end in a drop (its item destroyed, or replaced on the drag service by another
 // attach) no longer blocks, so the mover is never stuck; a drop that comes after this flag has gone (its
-// mover destroyed) is ignored.
+// mover destroyed) is ignored. The drag service outlives the scenes: a mover that goes while its item is
+// still held calls LetGo, which hands the item back without a drop.
 class DragBlock {
 public:
     explicit DragBlock(DragAndDropService& service) : service_(service) {}
@@ -29,15 +30,34 @@ public:
         handling_ = false;
         dragged_.Reset();
     }
+    void SetBlocked(bool blocked) {
+        if (blocked) {
+            Block();
+        } else {
+            Unblock();
+        }
+    }
+
+    // Detaches the item this flag's latest drag still holds, without a drop; nothing once it was dropped or
+    // when the service holds another item.
+    void LetGo() {
+        engine::GameObject* item = held_.Get();
+        held_.Reset();
+        if (!item) return;
+        engine::Transform* attached = service_.Attached();
+        if (attached && &attached->GetGameObject() == item) service_.Detach(*attached);
+    }
 
     // True when the drag started.
     bool TryDrag(engine::Transform& item, std::function<void()> onDrop) {
         if (IsBlocked()) return false;
         dragged_ = engine::Ref<engine::GameObject>(&item.GetGameObject());
+        held_ = dragged_;
         std::weak_ptr<DragBlock*> self = self_;
         service_.Attach(item, [self, onDrop = std::move(onDrop)] {
             auto alive = self.lock();
             if (!alive) return;
+            (*alive)->held_.Reset();
             (*alive)->Unblock();
             if (onDrop) onDrop();
         });
@@ -55,6 +75,7 @@ private:
     DragAndDropService& service_;
     bool handling_ = false;
     engine::Ref<engine::GameObject> dragged_;
+    engine::Ref<engine::GameObject> held_;  // until its drop, whatever Unblock does meanwhile
     std::shared_ptr<DragBlock*> self_ = std::make_shared<DragBlock*>(this);
 };
 
