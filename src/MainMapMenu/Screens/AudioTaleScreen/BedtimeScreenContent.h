@@ -12,10 +12,13 @@ enum class BedtimeTale { Pig, Hood };
 // illustration and the dark overlay, which the map scene gives every screen.
 class BedtimeScreenContent {
 public:
-    // Adds the screen component and the screen's content under `screenObject` (in the illustration's local
-    // units) and returns the screen, for the map to set its illustration and overlay on.
+    // Adds the night screen (a dark screen), its sleepy character, the closed book and the tale's player under
+    // `screenObject`, in the illustration's local units (19.2 x 10.8 around the centre, y up): the pig tale
+    // with Fribo, the hood tale with Pomsy. Returns the screen, for the map to set its illustration and
+    // overlay on.
     static MenuScreen& Build(engine::GameObject& screenObject, BedtimeTale tale);
-    // The scene bindings the content needs, run by the map scene's installer.
+    // Binds the scene's two tales under their types and their hooks (Initialize, Dispose), run by the map
+    // scene's installer; the map binds the scroller and the music the bedtime screens use.
     static void Install(engine::Scene& scene, engine::DiContainer& container);
 };
 
