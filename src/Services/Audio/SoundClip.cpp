@@ -39,6 +39,7 @@ void SoundClip::Setup(std::shared_ptr<const engine::AudioClip> clip, SoundSource
     }
     active_ = true;
     isPausing_ = false;
+    pausedByFocus_ = false;
 }
 
 engine::Task<> SoundClip::Play(float volume, bool withFadeIn, bool autoClear) {
@@ -52,6 +53,7 @@ engine::Task<> SoundClip::Play(float volume, bool withFadeIn, bool autoClear) {
     }
     if (HasSource()) mixer_->Play(handle_);
     isPausing_ = false;
+    pausedByFocus_ = false;
     co_await GetPlayAwaiter();
     // A clear of this use would free the object for someone else; a later use is not this play's to clear.
     if (autoClear && generation_ == use) Clear();
@@ -68,16 +70,24 @@ engine::Task<> SoundClip::GetPlayAwaiter() {
 void SoundClip::Pause() {
     if (HasSource()) mixer_->Pause(handle_);
     isPausing_ = true;
+    pausedByFocus_ = false;
+}
+
+void SoundClip::PauseForFocus() {
+    Pause();
+    pausedByFocus_ = true;
 }
 
 void SoundClip::Resume() {
     if (HasSource()) mixer_->Resume(handle_);
     isPausing_ = false;
+    pausedByFocus_ = false;
 }
 
 void SoundClip::Stop() {
     if (HasSource()) mixer_->Stop(handle_);
     isPausing_ = false;
+    pausedByFocus_ = false;
 }
 
 void SoundClip::Clear() {
@@ -89,6 +99,7 @@ void SoundClip::Clear() {
     clip_.reset();
     active_ = false;
     isPausing_ = false;
+    pausedByFocus_ = false;
 }
 
 engine::Task<> SoundClip::Fade(float value, float duration) {

@@ -30,6 +30,9 @@ public:
     // Completes at the first update at which the source neither plays nor is paused.
     engine::Task<> GetPlayAwaiter();
     void Pause();
+    // The pause of a lost focus: one that a later Pause, Resume, Stop or Play takes over, so focus coming back
+    // resumes the sound only when nothing else has paused or stopped it since.
+    void PauseForFocus();
     void Resume();
     // Stopping also drops the pause mark, so a sound stopped while paused ends and frees its object.
     void Stop();
@@ -53,6 +56,7 @@ public:
     SoundSource Source() const { return source_; }
     bool Active() const { return active_; }
     bool IsPausing() const { return isPausing_; }
+    bool IsPausedByFocus() const { return pausedByFocus_; }
     float PlayVolume() const { return volume_; }
     uint32_t Generation() const { return generation_; }
 
@@ -75,6 +79,7 @@ private:
     SoundSource source_ = SoundSource::Default;
     bool active_ = false;
     bool isPausing_ = false;
+    bool pausedByFocus_ = false;
     uint32_t generation_ = 0;
     uint64_t fadeSerial_ = 0;
 };

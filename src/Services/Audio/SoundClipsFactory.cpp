@@ -39,7 +39,7 @@ SoundClip& SoundClipsFactory::TakeFree() {
 void SoundClipsFactory::PausePlayingSoundSources() {
     for (auto& ref : playingSourcesPool_) {
         if (ref && ref->Active() && ref->IsPlaying()) {
-            ref->Pause();
+            ref->PauseForFocus();
             pausedByFocus_.emplace_back(*ref);
         }
     }
@@ -49,7 +49,8 @@ void SoundClipsFactory::ResumeAllSoundSources() {
     engine::Log::Error("Resume All Sound Sources");
     auto paused = std::move(pausedByFocus_);
     pausedByFocus_.clear();
-    for (auto& handle : paused) handle.Resume();
+    for (auto& handle : paused)
+        if (auto* clip = handle.Get(); clip && clip->IsPausedByFocus()) clip->Resume();
 }
 
 }  // namespace app

@@ -35,7 +35,8 @@ public:
 
     // Focus lost: pauses the sounds that are playing and remembers them.
     void PausePlayingSoundSources();
-    // Focus regained: resumes what focus loss paused, and nothing the player paused on purpose.
+    // Focus regained: resumes what focus loss paused, and nothing the player paused on purpose, before the
+    // loss or while the focus was away.
     void ResumeAllSoundSources();
 
     const std::vector<engine::Ref<SoundClip>>& Pool() const { return playingSourcesPool_; }

@@ -187,14 +187,21 @@ TEST_F(AudioFixture, StaleHandleCannotTouchTheNextUseOfItsObject) {
 TEST_F(AudioFixture, FocusRegainResumesOnlyWhatFocusLossPaused) {
     auto music = Start(AudioName::MenuBack, SoundSource::MainMenu, true);
     auto tale = Start(AudioName::HoodTale, SoundSource::MainMenu);
+    auto held = Start(AudioName::Flowers1, SoundSource::MainMenu, true);
+    auto stopped = Start(AudioName::tap, SoundSource::MainMenu, true, 1.0f, false);
     tale.Pause();  // the child paused the tale
     factory.PausePlayingSoundSources();
     EXPECT_FALSE(music.IsPlaying());
+    // While the focus is away the app pauses one sound on purpose and stops another.
+    held.Pause();
+    stopped.Stop();
     factory.ResumeAllSoundSources();
     EXPECT_TRUE(host.Logs().Contains(engine::LogLevel::Error, "Resume All Sound Sources"));
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_FALSE(tale.IsPlaying());
     EXPECT_TRUE(tale.IsPausing());
+    EXPECT_TRUE(held.IsPausing());
+    EXPECT_FALSE(stopped.IsPlaying());
 }
 
 TEST_F(AudioFixture, DestroyedObjectCancelsWaitsAndIgnoresOperations) {
