@@ -163,6 +163,7 @@ struct BedtimeFixture : ::testing::Test {
         scene = &s;
         auto& cameraObject = s.CreateObject("Camera");
         cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject.SetTag("MainCamera");
         auto& camera = cameraObject.AddComponent<engine::Camera>();
         camera.SetOrthographicSize(5.4f);
         auto& screens = s.CreateObject("Screens");
