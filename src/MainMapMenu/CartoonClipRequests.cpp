@@ -1,4 +1,4 @@
-#include "Placeholders/CartoonClipRequests.h"
+#include "MainMapMenu/CartoonClipRequests.h"
 
 #include "Services/VideoPlaying/ClipsLoader.h"
 
