@@ -31,9 +31,11 @@ constexpr float ClosedBookScale = 0.5f;
 constexpr engine::Vector3 OpenedBookAt{0.0f, 0.7f, 0.0f};
 constexpr engine::Vector3 PlayerAt{0.0f, -3.7f, 0.0f};
 
+// A picture that takes no taps, so the map's groups under it keep theirs.
 engine::Image& AddImage(engine::GameObject& object, const std::string& key, engine::Vector2 size, int layer,
                         int order, engine::Vector2 pivot = {0.5f, 0.5f}) {
     auto& image = object.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
     image.SetSprite(MiniGameSceneKit::LoadSprite(Art + key));
     image.SetSize(size);
     image.SetPivot(pivot);
@@ -59,9 +61,9 @@ NightCharacter& AddCharacter(engine::GameObject& screen, BedtimeTale tale) {
     const std::string name = pomsy ? "NightPomsy" : "NightFribo";
     auto& object = Child(screen, name.c_str(), CharacterAt);
     // The body stands on its feet, so the stretch grows it upwards.
-    auto& body = Child(object, "Body", {0.0f, -3.0f, 0.0f});
+    auto& body = Child(object, "CharacterBody", {0.0f, -3.0f, 0.0f});
     AddImage(body, name, {5.0f, 6.0f}, engine::SortingLayers::Default, 20, {0.5f, 0.0f});
-    auto& yawn = Child(body, "Yawn", pomsy ? engine::Vector3{0.0f, 3.25f, 0.0f} : engine::Vector3{0.0f, 3.3f, 0.0f});
+    auto& yawn = Child(body, "CharacterYawn", pomsy ? engine::Vector3{0.0f, 3.25f, 0.0f} : engine::Vector3{0.0f, 3.3f, 0.0f});
     AddImage(yawn, name + "Yawn", {1.0f, 0.9f}, engine::SortingLayers::Default, 21).SetAlpha(0.0f);
     NightCharacter& character =
         pomsy ? static_cast<NightCharacter&>(object.AddComponent<NightPomsy>()) : object.AddComponent<NightFribo>();
@@ -74,13 +76,13 @@ AudioTaleBook& AddBook(engine::GameObject& screen, NightScreen& nightScreen, Nig
     closedAnchor.GetTransform().SetLocalScale({ClosedBookScale, ClosedBookScale, 1.0f});
     auto& openedAnchor = Child(screen, "OpenedBookAnchor", OpenedBookAt);
 
-    auto& object = Child(screen, "Book", ClosedBookAt);
+    auto& object = Child(screen, "TaleBook", ClosedBookAt);
     object.GetTransform().SetLocalScale({ClosedBookScale, ClosedBookScale, 1.0f});
-    AddImage(object, "BookClosed", {5.0f, 4.0f}, engine::SortingLayers::Default, 30);
-    auto& pages = Child(object, "Pages", {});
+    AddImage(object, "BookClosed", {5.0f, 4.0f}, engine::SortingLayers::Default, 30).SetRaycastTarget(true);
+    auto& pages = Child(object, "BookPages", {});
     AddImage(pages, "BookOpen", {7.2f, 4.6f}, engine::SortingLayers::Default, 31).SetAlpha(0.0f);
     for (const char* picture : {"Wolf1", "Wolf2", "Redhood"}) {
-        auto& o = Child(pages, picture, {1.8f, 0.05f, 0.0f});
+        auto& o = Child(pages, (std::string("Picture") + picture).c_str(), {1.8f, 0.05f, 0.0f});
         AddImage(o, std::string("Story") + picture, {3.0f, 3.0f}, engine::SortingLayers::Default, 32).SetAlpha(0.0f);
     }
 
@@ -98,7 +100,7 @@ AudioTaleBook& AddBook(engine::GameObject& screen, NightScreen& nightScreen, Nig
 template <typename TButton>
 TButton& AddButton(engine::GameObject& player, const char* name, engine::Vector3 at, const std::string& key, float size) {
     auto& object = Child(player, name, at);
-    AddImage(object, key, {size, size}, engine::SortingLayers::UI, 10);
+    AddImage(object, key, {size, size}, engine::SortingLayers::UI, 10).SetRaycastTarget(true);
     return object.AddComponent<TButton>();
 }
 
@@ -106,27 +108,27 @@ void AddPlayer(engine::GameObject& screen, AudioTaleBase& tale) {
     auto& player = Child(screen, "AudioTalePlayer", PlayerAt);
     tale.player = &player.GetTransform();
 
-    auto& track = Child(player, "ProgressTrack", {0.0f, 0.85f, 0.0f});
+    auto& track = Child(player, "TaleProgressTrack", {0.0f, 0.85f, 0.0f});
     AddImage(track, "ProgressTrack", {9.0f, 0.3f}, engine::SortingLayers::UI, 0);
-    auto& barObject = Child(player, "ProgressBar", {-4.5f, 0.85f, 0.0f});
-    auto& line = Child(barObject, "ProgressLine", {});
+    auto& barObject = Child(player, "TaleProgressBar", {-4.5f, 0.85f, 0.0f});
+    auto& line = Child(barObject, "TaleProgressLine", {});
     AddImage(line, "ProgressFill", {9.0f, 0.3f}, engine::SortingLayers::UI, 1, {0.0f, 0.5f});
     auto& bar = barObject.AddComponent<MeshProgressBar>();
     bar.progressLineAnchor = engine::Ref<engine::GameObject>(&line);
     tale.progressBar = &bar;
 
     constexpr float row = -0.3f;
-    auto& back = AddButton<AudioTalePauseButton>(player, "BackButton", {-6.6f, row, 0.0f}, "ButtonBack", 1.3f);
+    auto& back = AddButton<AudioTalePauseButton>(player, "TaleBackButton", {-6.6f, row, 0.0f}, "ButtonBack", 1.3f);
     back.image = back.GetGameObject().GetComponent<engine::Image>();
     tale.backButton = &back;
-    tale.rewindButton = &AddButton<UIButton>(player, "RewindButton", {-2.1f, row, 0.0f}, "ButtonRewind", 1.2f);
-    auto& play = AddButton<PlayAudioTaleButton>(player, "PlayButton", {0.0f, row, 0.0f}, "ButtonPause", 1.5f);
+    tale.rewindButton = &AddButton<UIButton>(player, "TaleRewindButton", {-2.1f, row, 0.0f}, "ButtonRewind", 1.2f);
+    auto& play = AddButton<PlayAudioTaleButton>(player, "TalePlayButton", {0.0f, row, 0.0f}, "ButtonPause", 1.5f);
     play.renderer = play.GetGameObject().GetComponent<engine::Image>();
     play.pause = MiniGameSceneKit::LoadSprite(Art + "ButtonPause");
     play.play = MiniGameSceneKit::LoadSprite(Art + "ButtonPlay");
     tale.playButton = &play;
-    tale.fastForwardButton = &AddButton<UIButton>(player, "ForwardButton", {2.1f, row, 0.0f}, "ButtonForward", 1.2f);
-    auto& music = AddButton<AudioTaleMuteButton>(player, "MusicButton", {6.6f, row, 0.0f}, "MusicOn", 1.3f);
+    tale.fastForwardButton = &AddButton<UIButton>(player, "TaleForwardButton", {2.1f, row, 0.0f}, "ButtonForward", 1.2f);
+    auto& music = AddButton<AudioTaleMuteButton>(player, "TaleMusicButton", {6.6f, row, 0.0f}, "MusicOn", 1.3f);
     music.spriteRenderer = music.GetGameObject().GetComponent<engine::Image>();
     music.toggleOn = MiniGameSceneKit::LoadSprite(Art + "MusicOn");
     music.toggleOff = MiniGameSceneKit::LoadSprite(Art + "MusicOff");
