@@ -19,6 +19,8 @@ SortInfo Graphic::Sorting() const {
 }
 
 bool Graphic::ContainsWorldPoint(Vector2 world) const {
+    // Shrunk to nothing (scale 0 on some axis) it covers no point; the inverse would not exist.
+    if (GetTransform().WorldMatrix().Determinant() == 0.0f) return false;
     return LocalRect().Contains(GetTransform().InverseTransformPoint(world));
 }
 

@@ -253,3 +253,13 @@ TEST_F(EventSystemTest, NamedObjectsCanBeTappedAndDragged) {
                             "berry.drag", "berry.up", "berry.endDrag"}));
     EXPECT_THROW(script.TapObject("nobody"), std::runtime_error);
 }
+
+TEST_F(EventSystemTest, AButtonShrunkToNothingTakesNoPress) {
+    Button("under", {0, 0, 0}, {4, 4});
+    auto& hidden = Button("shrunk", {3, 0, 0}, {2, 2});
+    hidden.GetTransform().SetLocalScale({0, 0, 1});
+    // Where the shrunk button's rectangle would lie around the world's origin, and where it was.
+    script.TapWorld({0.5f, 0, 0});
+    script.TapWorld({3, 0, 0});
+    EXPECT_EQ(trace, (Trace{"under.down", "under.up", "under.click"}));
+}
