@@ -34,6 +34,10 @@ public:
                                                bool localized = false);
     engine::Task<SoundClipHandle> GetLocalized(AudioName audioName, SoundSource soundSource, bool loop = false);
 
+    // Lets go of the loaded data of the sound of that key (a handle's Name()), for sounds too long to keep;
+    // sounds playing it keep it until they are cleared.
+    void ReleaseSound(const std::string& key) { factory_.Release(key); }
+
     void StopAll(SoundSource source);
     void FadeAll(SoundSource source, float value);
     void MuteAll(SoundSource source, bool withFade = true);

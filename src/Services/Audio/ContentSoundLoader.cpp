@@ -24,6 +24,10 @@ bool ContentSoundLoader::DecodesInTheBackground(const engine::Runtime& runtime) 
     return dynamic_cast<const engine::RealClock*>(&runtime.GetClock()) != nullptr;
 }
 
+void ContentSoundLoader::Release(const std::string& key) {
+    engine::Runtime::Current().Service<engine::AudioMixer>().Clips().Remove("Audio/" + key);
+}
+
 void ContentSoundLoader::FinishBackgroundDecodes() {
     if (!worker_) return;
     // Jobs run in order: once this one has run, every decode before it has posted its result.

@@ -25,6 +25,7 @@ public:
     ContentSoundLoader(const ContentSoundLoader&) = delete;
     ContentSoundLoader& operator=(const ContentSoundLoader&) = delete;
     engine::Task<std::shared_ptr<const engine::AudioClip>> Load(std::string key) override;
+    void Release(const std::string& key) override;
     // Blocks until the background decodes asked for so far are done; their results come on the next frame.
     void FinishBackgroundDecodes();
 

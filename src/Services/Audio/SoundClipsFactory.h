@@ -32,6 +32,8 @@ public:
     engine::Task<SoundClipHandle> Create(AudioName audioName, SoundSource source, bool loop, bool localized);
     // The key of a sound: its name, or its name, "_" and the UI language's name.
     std::string Key(AudioName audioName, bool localized) const;
+    // Lets go of the loaded data of the sound of that key (a sound's Name()).
+    void Release(const std::string& key) { loader_.Release(key); }
 
     // Focus lost: pauses the sounds that are playing and remembers them.
     void PausePlayingSoundSources();

@@ -6,6 +6,7 @@
 #include "Services/Audio/ContentSoundLoader.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Runtime.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/testing/TestHost.h"
 
@@ -35,6 +36,10 @@ TEST(ContentSoundLoader, ALongNarrationArrivesDecodedOnALaterFrameAndShortSounds
     host.RunFrames(2);
     ASSERT_TRUE(again.IsCompleted());
     EXPECT_EQ(again.GetResult(), clip);
+    // Released, it is no longer kept: whoever holds it keeps it, and the next load decodes it again.
+    loader.Release("PigsTale_EN");
+    EXPECT_EQ(engine::Runtime::Current().Service<engine::AudioMixer>().Clips().Find("Audio/PigsTale_EN"), nullptr);
+    EXPECT_GT(clip->Frames(), 0u);
 
     auto missing = loader.Load("NoSuchSound");
     host.RunFrames(2);

@@ -63,6 +63,7 @@ void AudioTaleBase::CancelStory() {
 engine::Task<> AudioTaleBase::ReloadAudio(Language) {
     engine::Ref<AudioTaleBase> self(this);
     const unsigned serial = ++reloadSerial_;
+    const std::string previous = audioTaleSound.Name();
     audioTaleSound.Stop();
     audioTaleSound.Clear();
     audioTaleSound = {};
@@ -76,6 +77,8 @@ engine::Task<> AudioTaleBase::ReloadAudio(Language) {
     }
     audioTaleSound = loaded;
     taleBackMusic.Stop();
+    // A narration is minutes of sound: the one of the language left is not kept.
+    if (!previous.empty() && previous != loaded.Name()) audioService->ReleaseSound(previous);
 }
 
 engine::Task<> AudioTaleBase::OpenAndPlay() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "app/MainMapMenu/Bedtime/BedtimeFixture.h"
@@ -123,6 +124,9 @@ TEST_F(AudioTaleTest, ALanguageChangeStopsTheTaleAndTheNextPlayStartsTheNewNarra
     EXPECT_TRUE(pig->Narration().IsPlaying());
     EXPECT_EQ(pig->Narration().Name(), "PigsTale_UK");
     EXPECT_LT(pig->Narration().Time(), 0.2f);
+    // Both tales let go of the narrations of the language left.
+    std::sort(loader.released.begin(), loader.released.end());
+    EXPECT_EQ(loader.released, (std::vector<std::string>{"HoodTale_EN", "PigsTale_EN"}));
     // Only the new narration's pooled object is in use.
     int narrations = 0;
     for (auto& clip : factory.Pool())

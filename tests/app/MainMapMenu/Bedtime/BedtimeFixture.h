@@ -55,6 +55,8 @@ struct TaleSoundLoader final : ISoundLoader {
         {"MenuBack", 8.0},      {"AudioTaleBackground", 6.0}, {"Sound_for_BedTimeStory", 90.0},
         {"ChildYawnTiredMoody", 1.5}, {"SwipeButton", 0.1}};
     std::set<std::string> held;
+    std::vector<std::string> released;
+    void Release(const std::string& key) override { released.push_back(key); }
     engine::Task<std::shared_ptr<const engine::AudioClip>> Load(std::string key) override {
         co_await engine::NextFrame();
         std::function<bool()> holding = [this, key] { return held.contains(key); };
