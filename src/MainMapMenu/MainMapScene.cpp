@@ -84,6 +84,9 @@ ScreenInteractiveObjectsGroup& AddGroup(engine::GameObject& screenObject, const 
     object.GetTransform().SetLocalPosition({data.x, data.y, 0.0f});
     object.AddComponent<engine::BoxCollider2D>(engine::Vector2{data.tapWidth, data.tapHeight});
     auto& group = object.AddComponent<ScreenInteractiveObjectsGroup>();
+    // A swipe begun on a group scrolls the map like one begun beside it; the group's tap needs a release
+    // within a few pixels of its press, so the two never both happen.
+    object.AddComponent<ScrollerHorizontalSwipe>();
     group.activityData = data.activity;
     group.clickable = data.clickable;
     for (size_t i = 0; i < data.objects.size(); ++i) {

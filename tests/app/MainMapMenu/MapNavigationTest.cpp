@@ -76,8 +76,9 @@ TEST(MapNavigationTest, ArrowsScrollTheRowAndTheSendersReportScreensAndTaps) {
     EXPECT_EQ(app.MapEvents().size(), 5u);
 }
 
-// A swipe towards the left edge shows the next screen, towards the right edge the previous one; during a
-// scroll or at the end of the row it changes nothing.
+// A swipe towards the left edge shows the next screen, towards the right edge the previous one, also one
+// begun on a group (which takes it for no tap); during a scroll, at the end of the row or while the scroller
+// is locked it changes nothing.
 TEST(MapNavigationTest, SwipesScrollOneScreenAndNeverQueue) {
     MapApp app;
     ASSERT_TRUE(app.OnTheMap());
@@ -93,6 +94,18 @@ TEST(MapNavigationTest, SwipesScrollOneScreenAndNeverQueue) {
     swipe(700, 1300);
     ASSERT_TRUE(app.ScrollEnded());
     EXPECT_EQ(index(), 0);
+    auto fribo = engine::InputScript::ScreenPointOf(app.Group("play_fribo").GetGameObject());
+    app.input.Drag(fribo, {fribo.x + 800.0f, fribo.y}, 6);
+    app.host.RunFor(1.2);
+    EXPECT_EQ(index(), 0) << "nothing to the left of the first screen";
+    app.input.Drag(fribo, {fribo.x - 500.0f, fribo.y}, 6);
+    ASSERT_TRUE(app.ScrollEnded());
+    EXPECT_EQ(index(), 1) << "a swipe over Fribo";
+    EXPECT_EQ(app.Machine().CurrentState(), ApplicationState::MainMenu) << "and no tap on him";
+    EXPECT_EQ(app.MapEvents(), (std::vector<std::string>{"view fribo_2", "view fribo_1", "view fribo_2"}));
+    app.TapArrow(false);
+    ASSERT_TRUE(app.ScrollEnded());
+    app.host.RunFor(0.2);
     swipe(700, 1300);  // nothing to the left of the first screen
     app.host.RunFor(1.2);
     EXPECT_EQ(index(), 0);
