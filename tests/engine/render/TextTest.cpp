@@ -133,3 +133,46 @@ TEST_F(TextFieldTest, APressElsewhereEndsTheEdit) {
     field->SetText("toolongtext");
     EXPECT_EQ(field->Text(), "toolo");
 }
+
+TEST_F(RenderFixture, AFieldCutsLongTextToItsRectangleAndScrollsToTheCaretWhileTyping) {
+    Camera& cam = AddCamera();
+    cam.SetBackgroundColor(Color::Black());
+    UseSoftware(960, 540);
+    InputScript script{host};
+    GameObject& o = scene.CreateObject("field");
+    auto& field = o.AddComponent<TextInput>();
+    field.SetSize({4, 1.5f});  // window x 380 to 580
+    field.SetFontSize(60);
+    field.SetColor(Color(1, 0, 0));
+    field.SetText("Make a game with frogs and bees, and more frogs");
+    // The red columns drawn, and whether the caret's thin bar is among them.
+    auto columns = [&] {
+        host.RunFrames(1);
+        SurfacePtr px = backend->ReadPixels();
+        int minX = px->w, maxX = -1;
+        for (int y = 0; y < px->h; ++y) {
+            for (int x = 0; x < px->w; ++x) {
+                auto* q = static_cast<uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+                if (q[0] < 128) continue;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+        return std::pair{minX, maxX};
+    };
+    auto [idleMin, idleMax] = columns();
+    EXPECT_LE(idleMin, 390) << "not focused: the start shows";
+    EXPECT_LE(idleMax, 581);
+
+    script.TapObject("field");  // the caret goes to the end, so the end shows
+    script.Type(" too");
+    auto [typingMin, typingMax] = columns();
+    EXPECT_GE(typingMin, 379);
+    EXPECT_LE(typingMax, 581);
+    EXPECT_GE(typingMax, 565);
+
+    script.Key(SDLK_HOME);  // back to the start: the field scrolls back
+    auto [homeMin, homeMax] = columns();
+    EXPECT_LE(homeMin, 390);
+    EXPECT_LE(homeMax, 581);
+}

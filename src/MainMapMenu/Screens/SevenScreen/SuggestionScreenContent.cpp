@@ -26,10 +26,10 @@ MenuScreen& SuggestionScreenContent::Build(engine::GameObject& screenObject) {
 
     ui.textInputFieldDefault = engine::Sprite::Load("MainMap/SevenScreen/input_default");
     ui.textInputFieldWrong = engine::Sprite::Load("MainMap/SevenScreen/input_wrong");
-    ui.textInputBackground = &W::AddImage(box, "TextInputBackground", "", {0, 0.45f, 0}, {8.8f, 1.5f});
+    ui.textInputBackground = &W::AddImage(box, "TextInputBackground", "", {0, 0.3f, 0}, {8.8f, 1.5f});
     ui.textInputBackground->SetSprite(ui.textInputFieldDefault);
         engine::GameObject& field = box.CreateChild("TextInputField");
-    field.GetTransform().SetLocalPosition({0, 0.45f, 0});
+    field.GetTransform().SetLocalPosition({0, 0.3f, 0});
     ui.textInputField = &field.AddComponent<engine::TextInput>();
     ui.textInputField->SetSize({8.2f, 1.5f});
     ui.textInputField->SetFontSize(40);
@@ -39,9 +39,9 @@ MenuScreen& SuggestionScreenContent::Build(engine::GameObject& screenObject) {
     ui.placeholder->SetWrapping(false);
     ui.placeholder->SetAlignment(engine::HorizontalAlignment::Left);
 
-    auto& send = W::AddButton<UIButton>(box, "SendButton", "MainMap/SevenScreen/send_button", {0, -1.75f, 0},
+    auto& send = W::AddButton<UIButton>(box, "SendButton", "MainMap/SevenScreen/send_button", {0, -1.6f, 0},
                                         {3.6f, 1.2f});
-    W::AddImage(send.GetGameObject(), "Icon", "Views/Icons/mail", {-1.2f, 0, 0}, {0.7f, 0.7f});
+    W::AddImage(send.GetGameObject(), "Icon", "Views/Icons/mail", {-1.15f, 0, 0}, {0.7f, 0.7f});
     W::AddTerm(send.GetGameObject(), "Text", "MainMenu/Suggestions/Send", 40, {0.35f, 0, 0}, {2.4f, 0.9f},
                engine::Color::White());
     ui.sendButton = &send;
