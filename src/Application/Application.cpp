@@ -8,10 +8,10 @@
 #include "Cartoons/Interactives/InteractiveTemplates.h"
 #include "Debugging/DeveloperPanel.h"
 #include "LoadingScreen/LoadingScreenScene.h"
+#include "MainMapMenu/MainMapScene.h"
 #include "MiniGames/MiniGameScenes.h"
 #include "MiniGames/PickingBase/PickingGameScenes.h"
 #include "Onboarding/OnboardingScene.h"
-#include "Placeholders/PlaceholderScenes.h"
 #include "Platform/EngineDevice.h"
 #include "Services/Audio/AudioResumer.h"
 #include "Services/SceneLoad/SceneLoadService.h"
@@ -48,7 +48,9 @@ Application::Application(engine::Runtime& runtime, ApplicationPorts ports) : run
 
     auto& catalog = runtime.Service<engine::SceneCatalog>();
     catalog.Register(SceneLoadService::SceneName(Scenes::LoadingScreen), LoadingScreenScene::Definition());
-    PlaceholderScenes::Register(catalog);
+    // Loaded on top once at start-up; it holds nothing of its own.
+    catalog.Register(SceneLoadService::SceneName(Scenes::TechnicalScene), engine::SceneDefinition{});
+    MainMapScene::Register(catalog);
     MiniGameScenes::Register(catalog);
     PickingGameScenes::Register(catalog);
     CartoonScene::Register(catalog);

@@ -17,7 +17,10 @@ void InteractiveObjectsLifeCycle::Construct(HelpHandService& helpHandService, Vi
 void InteractiveObjectsLifeCycle::Awake() {
     if (viewService_) {
         viewOpened_ = viewService_->OnViewOpened.Subscribe([this] { Pause(); });
-        viewClosed_ = viewService_->OnViewClosed.Subscribe([this] { Play(); });
+        // A view that closes over a cartoon or a game (the loading view, say) must not wake the map under it.
+        viewClosed_ = viewService_->OnViewClosed.Subscribe([this] {
+            if (!appStateMachine_ || appStateMachine_->CurrentState() == ApplicationState::MainMenu) Play();
+        });
     }
     if (appStateMachine_) {
         stateChanged_ = appStateMachine_->OnStateChanged.Subscribe([this](const ChangedStateData& data) {
@@ -27,6 +30,11 @@ void InteractiveObjectsLifeCycle::Awake() {
                 Pause();
         });
     }
+}
+
+engine::CancellationToken InteractiveObjectsLifeCycle::HandToken() {
+    handLink_ = engine::CancellationTokenSource::CreateLinked({handCts_.Token(), DestroyToken()});
+    return handLink_.Token();
 }
 
 void InteractiveObjectsLifeCycle::OnDestroy() {
@@ -63,7 +71,13 @@ void InteractiveObjectsLifeCycle::Play() {
     if (!Block) sequence_.Play();
 }
 
-void InteractiveObjectsLifeCycle::Pause() { sequence_.Pause(); }
+// A demonstration under way ends too: the hand must not go on pointing at the map over a view, a cartoon or
+// a game, or at a screen being left.
+void InteractiveObjectsLifeCycle::Pause() {
+    sequence_.Pause();
+    handCts_.Cancel();
+    handCts_ = engine::CancellationTokenSource();
+}
 
 void InteractiveObjectsLifeCycle::Lock() {
     for (ScreenInteractiveObjectsGroup* group : interactiveObjects)
@@ -86,7 +100,7 @@ void InteractiveObjectsLifeCycle::ShowHelpHand(ScreenInteractiveObjectsGroup& gr
         .Click()
         .Wait(0.6f)
         .Hide()
-        .PlaySequence(DestroyToken())
+        .PlaySequence(HandToken())
         .Forget();
 }
 

@@ -53,11 +53,7 @@ protected:
 
     bool CartoonLoaded() const { return engine::SceneManager::Current().IsLoaded("Cartoon"); }
     bool BackOnTheMap() const { return machine.CurrentState() == ApplicationState::MainMenu && !CartoonLoaded(); }
-    void StartFromTheMap() {
-        host.RunFrames(1);
-        input.TapObject("MainMenuButton");
-        ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
-    }
+    void StartFromTheMap() { ASSERT_TRUE(StartCartoon(CartoonNames::FriboFull)); }
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "Application/Application.h"
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cartoons/InteractiveClipNames.h"
-#include "Placeholders/PlaceholderScreen.h"
+#include "MapChild.h"
 #include "Services/VideoPlaying/ClipsLoader.h"
 #include "UI/Views/ViewService.h"
 #include "app/Fakes/FakePlatform.h"
@@ -60,10 +60,7 @@ struct SecondRun {
             if (r.method == "GET") got.push_back(r.path.substr(r.path.rfind('/') + 1));
         return got;
     }
-    bool OnMap() {
-        auto* s = engine::SceneManager::Current().GetScene("MainMenu");
-        return s && s->FindObjectOfType<PlaceholderScreen>() != nullptr;
-    }
+    bool OnMap() { return MapChild::OnTheMap(); }
 };
 
 std::string File(ClipNames clip) { return std::string(ToString(clip)) + "_EN.mp4"; }
@@ -84,7 +81,7 @@ TEST(Scenario, TheMapAndTheCartoonDownloadTheirClipsIntoTheDataFolder) {
     auto& loader = run.application->Resolve<ClipsLoader>();
     ASSERT_TRUE(testing_support::RunFramesUntil(run.host, [&] { return !loader.IsLoading(); }));
     engine::InputScript taps(run.host);
-    taps.TapObject("MainMenuButton");
+    ASSERT_TRUE(MapChild(run.host, taps).StartCartoon(CartoonNames::FriboFull));
     auto& machine = run.application->Resolve<AppStateMachine>();
     ASSERT_TRUE(run.host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
 

@@ -6,7 +6,7 @@
 #include "ApplicationStateMachine/AppStateMachine.h"
 #include "Cameras/MainCameraProvider.h"
 #include "OnboardingChild.h"
-#include "Placeholders/PlaceholderScreen.h"
+#include "MapChild.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/CartoonPlaying/CartoonSelector.h"
 #include "app/Fakes/FakePlatform.h"
@@ -18,11 +18,6 @@ using namespace app;
 using namespace app::testing;
 
 namespace {
-
-PlaceholderScreen* Screen(const char* scene) {
-    auto* s = engine::SceneManager::Current().GetScene(scene);
-    return s ? s->FindObjectOfType<PlaceholderScreen>() : nullptr;
-}
 
 bool CameraOn(const char* name) {
     auto* o = engine::SceneManager::Current().FindObject(name);
@@ -53,12 +48,12 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
         EXPECT_EQ(machine.CurrentState(), ApplicationState::Onboarding);
         ASSERT_TRUE(OnboardingChild(host, machine).ToTheMap(true));
         EXPECT_EQ(host.Logs().CountContaining("PlayVideo canceled."), 3u);
-        ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 5.0));
+        ASSERT_TRUE(host.RunUntil([] { return MapChild::OnTheMap(); }, 5.0));
         EXPECT_EQ(machine.CurrentState(), ApplicationState::MainMenu);
         EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Onboarding"));
         host.RunFrames(1);
 
-        taps.TapObject("MainMenuButton");
+        ASSERT_TRUE(MapChild(host, taps).StartCartoon(CartoonNames::FriboFull));
         ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
         EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
         EXPECT_FALSE(CameraOn("MainMenuCamera"));
@@ -74,7 +69,6 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
         EXPECT_FALSE(engine::SceneManager::Current().IsLoaded("Cartoon"));
         EXPECT_TRUE(engine::SceneManager::Current().IsLoaded("MainMenu"));
         EXPECT_TRUE(CameraOn("MainMenuCamera"));
-        EXPECT_TRUE(host.Logs().Contains("Showing placeholder scene \"MainMenu\""));
         kept = std::make_unique<MemoryPreferenceStore>(*store);
     }
     EXPECT_EQ(kept->GetString("SessionInfoKey"), R"({"Number":1,"isOnboardingCompleted":true})");
@@ -84,11 +78,12 @@ TEST(Scenario, LaunchThroughTheOnboardingToTheMainMenu) {
     FakePorts fakes = FakePorts::Make(ports);
     ports.preferences = std::move(kept);
     Application application(host.GetRuntime(), std::move(ports));
-    ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 10.0));
+    ASSERT_TRUE(host.RunUntil([] { return MapChild::OnTheMap(); }, 10.0));
     EXPECT_EQ(application.Resolve<AppStateMachine>().CurrentState(), ApplicationState::MainMenu);
 }
 
-// A cartoon the table has no parts for: the cartoon scene says so and goes back to the map by itself.
+// A cartoon the table has no parts for (no map group offers one; a cartoon button set to none would): the
+// cartoon scene says so and goes back to the map by itself.
 TEST(Scenario, ACartoonWithoutPartsGoesBackToTheMap) {
     engine::TestHost host;
     ApplicationPorts ports;
@@ -96,14 +91,12 @@ TEST(Scenario, ACartoonWithoutPartsGoesBackToTheMap) {
     fakes.preferences->SetString("SessionInfoKey", R"({"Number":3,"isOnboardingCompleted":true})");
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
-    engine::InputScript taps(host);
-    ASSERT_TRUE(host.RunUntil([] { return Screen("MainMenu") != nullptr; }, 10.0));
+    ASSERT_TRUE(host.RunUntil([] { return MapChild::OnTheMap(); }, 10.0));
     host.RunFrames(1);
 
-    application.Resolve<CartoonSelector>().Select(CartoonNames::None);
     std::vector<ApplicationState> reached;
     auto watch = machine.OnStateChanged.Subscribe([&](const ChangedStateData& d) { reached.push_back(d.ActualState); });
-    taps.TapObject("MainMenuButton");
+    application.Resolve<CartoonSelector>().SelectAndPlay(CartoonNames::None);
     ASSERT_TRUE(host.RunUntil([&] { return reached.size() == 2; }, 5.0));
     EXPECT_EQ(reached, (std::vector<ApplicationState>{ApplicationState::Cartoon, ApplicationState::MainMenu}));
     host.RunFrames(2);

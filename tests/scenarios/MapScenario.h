@@ -11,6 +11,7 @@
 #include "Common/MiniGameNames.h"
 #include "GiveFiveWatch.h"
 #include "LoopChooser.h"
+#include "MapChild.h"
 #include "Platform/EngineInputPointer.h"
 #include "Services/ActivitySelecting/MiniGameLoopActivity.h"
 #include "Services/ActivitySelecting/MiniGameOrderConfig.h"
@@ -31,8 +32,9 @@ namespace app::testing {
 
 // The app launched on the test host for a child who has finished the onboarding, with touches going through
 // the engine's input and the scenes' cameras as on the device. Every test starts on the map, and goes where
-// a child goes: games start from their map buttons (the random loop follows them), rewards are tapped away
-// on screen and games are left with their close button and the pause view's way to the map.
+// a child goes: games and cartoons start from the map's object groups, reached with the arrows (the random
+// loop follows a game), rewards are tapped away on screen and games are left with their close button and the
+// pause view's way to the map.
 class MapScenario : public ::testing::Test {
 protected:
     engine::TestHost host;
@@ -43,7 +45,10 @@ protected:
     AppStateMachine& machine = application.Resolve<AppStateMachine>();
     engine::InputScript input{host};
 
-    void SetUp() override { ASSERT_TRUE(Settled(ApplicationState::MainMenu, 10.0)); }
+    void SetUp() override {
+        ASSERT_TRUE(Settled(ApplicationState::MainMenu, 10.0));
+        ASSERT_TRUE(host.RunUntil([] { return MapChild::OnTheMap(); }, 5.0));
+    }
     // The map fetches its first clips in the background: the app is let go once no download runs, so no
     // completion from the file store's worker reaches services that have already gone.
     void TearDown() override {
@@ -74,11 +79,17 @@ protected:
             seconds);
     }
 
-    // Taps the game's button on the map; true when the game runs within five seconds.
+    // Goes to the map group that offers the game and taps the way to it; true when the game runs within
+    // five seconds.
     bool StartGame(MiniGameNames game) {
         host.RunFrames(2);
-        input.TapObject("OpenMiniGameButton" + std::string(ToString(game)));
-        return GameRuns(game, 5.0);
+        return MapChild(host, input).StartGame(game) && GameRuns(game, 5.0);
+    }
+    // The same for a cartoon; true when the app is in the cartoon within five seconds.
+    bool StartCartoon(CartoonNames cartoon) {
+        host.RunFrames(2);
+        return MapChild(host, input).StartCartoon(cartoon) &&
+               host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0);
     }
 
     // Makes the random loop's next draw pick `next`, the game a child is to meet after `current`: the draw

@@ -218,5 +218,87 @@ class PuzzleCharactersTest(unittest.TestCase):
             ElementTree.fromstring(text)
 
 
+
+class MainMapTest(unittest.TestCase):
+    """The map's scene data names seven screens whose groups offer every cartoon and every game once, draw
+    existing art with rigs that have the animations the map plays, and keep their tap areas apart, inside
+    the screen and clear of the arrows and the top buttons."""
+
+    ROOT = os.path.join(TOOLS, "..")
+    HALF_W, HALF_H = 9.6, 5.4
+    MARGIN, TOP_BAR, ARROW_W, ARROW_HALF_H = 0.3, 1.6, 1.6, 1.0
+
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(cls.ROOT, "content", "data", "MainMap.json"), encoding="utf-8") as f:
+            cls.map = json.load(f)
+
+    def enum_names(self, header, macro):
+        with open(os.path.join(self.ROOT, "src", "Common", header), encoding="utf-8") as f:
+            text = f.read()
+        body = text.split("#define " + macro, 1)[1].split("\n\n", 1)[0]
+        names = re.findall(r"X\((\w+)\)", body)
+        self.assertIn("None", names)
+        return [n for n in names if n != "None"]
+
+    def groups(self):
+        return [(s["name"], g) for s in self.map["screens"] for g in s["groups"]]
+
+    def test_seven_screens_in_order(self):
+        screens = self.map["screens"]
+        self.assertEqual([s["name"] for s in screens],
+                         ["fribo_1", "fribo_2", "bedtime_story_1", "pomsy_1", "pomsy_2", "bedtime_story_2",
+                          "inProgressScreen"])
+        self.assertEqual([s["dark"] for s in screens], [False, False, True, False, False, True, False])
+
+    def test_every_cartoon_and_game_is_offered_exactly_once(self):
+        cartoons = [g["cartoon"] for _, g in self.groups() if g["cartoon"] != "None"]
+        games = [m for _, g in self.groups() for m in g["miniGames"]]
+        self.assertEqual(sorted(cartoons), sorted(self.enum_names("CartoonNames.h", "BERRYLAND_CARTOON_NAMES")))
+        self.assertEqual(sorted(games), sorted(self.enum_names("MiniGameNames.h", "BERRYLAND_MINI_GAME_NAMES")))
+        for _, g in self.groups():
+            self.assertTrue(g["cartoon"] != "None" or g["miniGames"], g["name"] + " offers nothing")
+
+    def test_pictures_and_rigs_exist_with_the_animations_the_map_plays(self):
+        def art(key):
+            return os.path.exists(os.path.join(self.ROOT, "content", "art", key + ".svg"))
+        for s in self.map["screens"]:
+            self.assertTrue(art(s["picture"]), s["picture"])
+        for _, g in self.groups():
+            self.assertTrue(g["objects"], g["name"] + " has no objects")
+            for o in g["objects"]:
+                rig_path = os.path.join(self.ROOT, "content", o["rig"] + ".json")
+                self.assertTrue(o["rig"].startswith("anims/") and os.path.exists(rig_path), o["rig"])
+                with open(rig_path, encoding="utf-8") as f:
+                    rig = json.load(f)
+                for anim in (o["idle"], o["active"]):
+                    self.assertIn(anim, rig["animations"], f"{o['rig']} lacks {anim}")
+                self.assertEqual((o["idle"], o["active"]), ("idle", "active"))
+                for part in rig["parts"]:
+                    self.assertTrue(not part["sprite"] or art(part["sprite"]), f"{o['rig']}: {part['sprite']}")
+
+    def test_tap_areas_are_apart_inside_and_clear_of_the_buttons(self):
+        def rect(g):
+            return (g["x"] - g["tapWidth"] / 2, g["y"] - g["tapHeight"] / 2,
+                    g["x"] + g["tapWidth"] / 2, g["y"] + g["tapHeight"] / 2)
+
+        def overlap(a, b):
+            return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+        w, h, m = self.HALF_W, self.HALF_H, self.MARGIN
+        arrows = [(-w, -self.ARROW_HALF_H, -w + self.ARROW_W, self.ARROW_HALF_H),
+                  (w - self.ARROW_W, -self.ARROW_HALF_H, w, self.ARROW_HALF_H)]
+        for s in self.map["screens"]:
+            rects = [(g["name"], rect(g)) for g in s["groups"]]
+            for name, r in rects:
+                where = f"{s['name']}/{name}"
+                self.assertTrue(r[0] >= -w + m and r[2] <= w - m and r[1] >= -h + m, where + " leaves the screen")
+                self.assertLessEqual(r[3], h - self.TOP_BAR, where + " reaches the top buttons")
+                self.assertFalse(any(overlap(r, a) for a in arrows), where + " covers an arrow")
+            for i, (a, ra) in enumerate(rects):
+                for b, rb in rects[i + 1:]:
+                    self.assertFalse(overlap(ra, rb), f"{s['name']}: {a} and {b} overlap")
+
+
 if __name__ == "__main__":
     unittest.main()
