@@ -14,7 +14,7 @@ public:
     // the centre, y up).
     static constexpr float BoxWidth = 10.0f;
     static constexpr float BoxHeight = 6.0f;
-    static constexpr float BoxY = -0.5f;
+    static constexpr float BoxY = -0.4f;
 
     // Adds the screen component and the box under `screenObject` (in the illustration's local units) and
     // returns the screen, for the map to set its illustration and overlay on.
