@@ -22,11 +22,11 @@ namespace {
 constexpr const char* SupportAddress = "help@berryland.test";
 
 // A map of three plain screens, the third a night screen, and the suggestion screen last, built as the map
-// scene builds its special screens, with the project services of the box: the remote configuration (not
-// fetched: the built-in address), the parental gate and its view, the UI language (English).
+// scene builds its special screens, with the project services of the box: the remote configuration (until
+// a test fetches it, the built-in address), the parental gate and its view, the UI language (English).
 struct SuggestionBoxTest : ViewsFixture {
-    engine::RemoteConfig remoteClient{std::make_unique<engine::ScriptedRemoteConfigSource>(host.GetRuntime().Queue()),
-                                      host.GetClock()};
+    engine::ScriptedRemoteConfigSource* remoteSource = new engine::ScriptedRemoteConfigSource(host.GetRuntime().Queue());
+    engine::RemoteConfig remoteClient{std::unique_ptr<engine::IRemoteConfigSource>(remoteSource), host.GetClock()};
     engine::DependencyCheck dependencies;
     ClipServicesSettings settings{{}, {}, SupportAddress};
     FirebaseRemoteConfigsService remoteConfig{remoteClient, dependencies, settings};
@@ -139,13 +139,16 @@ TEST_F(SuggestionBoxTest, OnlyATextWithALetterGoesToTheGateTheRestIsRefusedOnThe
 }
 
 TEST_F(SuggestionBoxTest, ARightAnswerOpensTheWholeMailAndComingBackShowsTheFirstScreen) {
+    remoteSource->Succeed({{"SupportEmail", "ideas@berryland.test"}});
+    auto fetch = remoteConfig.Setup();
+    ASSERT_TRUE(host.RunUntil([&] { return fetch.IsCompleted(); }, 5.0));
     GoToTheLastScreen();
     // Sent as typed: its outer spaces, its line break and every character that means something in a URL.
     Send(" Frogs & bees? #1 at 100% =yes\nЖабка ");
     AnswerTheGate(true);
     ASSERT_EQ(device.openedUrls.size(), 1u);
     EXPECT_EQ(device.openedUrls[0],
-              "mailto:help@berryland.test"
+              "mailto:ideas@berryland.test"
               "?subject=Berryland%3A%20an%20idea%20from%20a%20family"
               "&body=%20Frogs%20%26%20bees%3F%20%231%20at%20100%25%20%3Dyes%0A%D0%96%D0%B0%D0%B1%D0%BA%D0%B0%20"
               "%0A%0A%0A1.2.3%0ATest%20Model%0ATest%20OS");
