@@ -151,8 +151,8 @@ void TextInput::Emit(DrawList& list, const Matrix2D& toWindow) const {
         }
         float shown = std::min(size.x, area.width);
         Rect uv{scroll_ / size.x, 0, shown / size.x, 1};
-        list.AddRect(t.get(), m, AlignInside(area, {shown, size.y}, HorizontalAlignment::Left, VerticalAlignment::Middle),
-                     uv, GetColor());
+        Rect at = AlignInside(area, {shown, size.y}, HorizontalAlignment::Left, VerticalAlignment::Middle);
+        list.AddRect(t.get(), m, at, uv, GetColor());
     } else {
         scroll_ = 0.0f;
     }

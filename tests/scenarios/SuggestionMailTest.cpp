@@ -52,7 +52,8 @@ TEST_F(MapScenario, AnIdeaTypedOnTheLastScreenReachesTheMailApplicationAndTheMap
     // The scenario's language tables give each term back as it is.
     EXPECT_EQ(fakes.device->openedUrls[0],
               "mailto:" + application.Resolve<FirebaseRemoteConfigsService>().GetSupportLink() +
-                  "?subject=UserSuggestions&body=More%20frogs%20%26%20bees%3F%0A%0A%0A1.2.3%0ATest%20Model%0ATest%20OS");
+                  "?subject=UserSuggestions"
+                  "&body=More%20frogs%20%26%20bees%3F%0A%0A%0A1.2.3%0ATest%20Model%0ATest%20OS");
     EXPECT_TRUE(scroller.CurrentScreenIsLast());
 
     // The mail application had the screen; the app comes back to the front.

@@ -28,7 +28,7 @@ MenuScreen& SuggestionScreenContent::Build(engine::GameObject& screenObject) {
     ui.textInputFieldWrong = engine::Sprite::Load("MainMap/SevenScreen/input_wrong");
     ui.textInputBackground = &W::AddImage(box, "TextInputBackground", "", {0, 0.3f, 0}, {8.8f, 1.5f});
     ui.textInputBackground->SetSprite(ui.textInputFieldDefault);
-        engine::GameObject& field = box.CreateChild("TextInputField");
+    engine::GameObject& field = box.CreateChild("TextInputField");
     field.GetTransform().SetLocalPosition({0, 0.3f, 0});
     ui.textInputField = &field.AddComponent<engine::TextInput>();
     ui.textInputField->SetSize({8.2f, 1.5f});

@@ -159,24 +159,24 @@ std::optional<char32_t> UnicodeText::Next(std::string_view text, size_t& at) {
     size_t start = at++;
     if (lead < 0x80) return lead;
     // The lead byte gives the length, its payload bits and the smallest value that length may carry.
-    struct Form {
-        size_t length;
-        char32_t bits;
-        char32_t smallest;
-    };
-    Form form;
+    size_t length;
+    char32_t value;
+    char32_t smallest;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        form = {2, lead & 0x1Fu, 0x80};
+        length = 2;
+        value = lead & 0x1Fu;
+        smallest = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        form = {3, lead & 0x0Fu, 0x800};
+        length = 3;
+        value = lead & 0x0Fu;
+        smallest = 0x800;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        form = {4, lead & 0x07u, 0x10000};
+        length = 4;
+        value = lead & 0x07u;
+        smallest = 0x10000;
     } else {
         return std::nullopt;  // a continuation byte, C0/C1 (always overlong) or F5..FF
     }
-    size_t length = form.length;
-    char32_t value = form.bits;
-    char32_t smallest = form.smallest;
     if (text.size() - start < length) return std::nullopt;
     for (size_t i = 1; i < length; ++i) {
         if (!IsContinuation(byte(start + i))) return std::nullopt;

@@ -25,7 +25,9 @@ constexpr const char* SupportAddress = "help@berryland.test";
 // scene builds its special screens, with the project services of the box: the remote configuration (until
 // a test fetches it, the built-in address), the parental gate and its view, the UI language (English).
 struct SuggestionBoxTest : ViewsFixture {
-    engine::ScriptedRemoteConfigSource* remoteSource = new engine::ScriptedRemoteConfigSource(host.GetRuntime().Queue());
+    // Owned by the client below.
+    engine::ScriptedRemoteConfigSource* remoteSource =
+        new engine::ScriptedRemoteConfigSource(host.GetRuntime().Queue());
     engine::RemoteConfig remoteClient{std::unique_ptr<engine::IRemoteConfigSource>(remoteSource), host.GetClock()};
     engine::DependencyCheck dependencies;
     ClipServicesSettings settings{{}, {}, SupportAddress};
