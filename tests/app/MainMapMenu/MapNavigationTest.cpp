@@ -8,6 +8,7 @@
 
 #include "MapFixture.h"
 #include "MainMapMenu/MainScreenMenuEventSender.h"
+#include "Services/CartoonPlaying/CartoonSelector.h"
 #include "UI/Views/SelectActivity/SelectActivityView.h"
 #include "UI/Views/ViewService.h"
 #include "engine/di/DiContainer.h"
@@ -103,7 +104,7 @@ TEST(MapNavigationTest, SwipesScrollOneScreenAndNeverQueue) {
 
 // The arrows' pulse: on a middle screen the next arrow first pulses 4 s after the scroll, the previous one
 // 4.5 s after, each then once a second; a view shrinks both and stops them, and once they have grown back the
-// count starts over; a tap stops the pulse for its scroll.
+// count starts over; a tap stops the pulse for its scroll; a cartoon over the map stops it until the map is back.
 TEST(MapNavigationTest, ArrowsPulseAfterAWhileAndStopForViewsAndTaps) {
     MapApp app;
     ASSERT_TRUE(app.OnTheMap());
@@ -163,6 +164,17 @@ TEST(MapNavigationTest, ArrowsPulseAfterAWhileAndStopForViewsAndTaps) {
     ASSERT_TRUE(app.ScrollEnded());
     EXPECT_FALSE(Shown(next));
     EXPECT_TRUE(previous.IsPulsing());
+
+    // The arrows go off with the map's camera under a cartoon, and count down again once back on the map.
+    auto& machine = app.Machine();
+    app.application->Resolve<CartoonSelector>().SelectAndPlay(CartoonNames::FriboFull);
+    ASSERT_TRUE(app.host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
+    app.host.RunFor(1.0);
+    EXPECT_FALSE(previous.IsPulsing());
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(app.OnTheMap());
+    EXPECT_TRUE(previous.IsPulsing());
+    EXPECT_FALSE(Shown(next));
 }
 
 // A data file that cannot be read leaves the app on a map without screens, with the error in the log.
