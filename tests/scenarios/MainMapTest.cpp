@@ -19,6 +19,7 @@
 #include "Platform/EngineInputPointer.h"
 #include "Services/FirebaseServices/FirebaseStorageService.h"
 #include "Services/FirebaseServices/IInternetConnection.h"
+#include "Services/VideoPlaying/ClipsLoader.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
 #include "UI/Views/CartoonPause/CartoonPauseView.h"
 #include "app/Fakes/FakePlatform.h"
@@ -60,12 +61,15 @@ struct MapLaunch {
     ~MapLaunch() {
         auto& storage = application->Resolve<FirebaseStorageService>();
         auto& network = application->Resolve<IInternetConnection>();
+        auto& loader = application->Resolve<ClipsLoader>();
         host.RunUntil(
             [&] {
                 return !network.HasConnection() ||
-                       (!storage.IsLoading() && storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
+                       (!storage.IsLoading() && !loader.IsLoading() &&
+                        storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
             },
-            20.0);
+            // Generous: on a slow (instrumented) run the worker lags far behind the virtual clock.
+            300.0);
         host.RunFrames(2);
     }
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
