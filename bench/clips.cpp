@@ -1,8 +1,10 @@
 // The clip services against their targets: frames without a picture while the presenter switches from one
 // built clip to the next (20 switches on the engine's players). Frames run on virtual time, back to back, as
-// in a headless run. The clip downloads are measured in download.cpp.
+// in a headless run; switch_frames_max is the most frames from a clip's end to the next clip raised on top.
+// The clip downloads are measured in download.cpp.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -50,6 +52,8 @@ static void BM_SwitchGapFrames(benchmark::State& state) {
         RunUntil(host, [&] { return first.IsCompleted(); });
         bool shown = false;
         long gaps = 0;
+        // From a clip's end (the next one's Play) to the frame the next clip's surface is raised on top.
+        long switchFramesMax = 0;
         const auto startFrame = host.GetTime().frameCount;
         for (int i = 0; i <= Switches; ++i) {
             auto play = clips[i]->Play({});
@@ -59,9 +63,16 @@ static void BM_SwitchGapFrames(benchmark::State& state) {
                 next = clips.back()->Preload();
             }
             auto lastFrame = host.GetTime().frameCount;
+            const auto playFrame = lastFrame;
+            auto* topAtEnd = stack.Top();
+            bool raised = i == 0;
             RunUntil(host, [&] {
                 if (host.GetTime().frameCount != lastFrame) {
                     lastFrame = host.GetTime().frameCount;
+                    if (!raised && stack.Top() != topAtEnd) {
+                        raised = true;
+                        switchFramesMax = std::max(switchFramesMax, static_cast<long>(lastFrame - playFrame));
+                    }
                     shown = shown || stack.ShowsPicture();
                     gaps += shown && !stack.ShowsPicture();
                 }
@@ -70,6 +81,7 @@ static void BM_SwitchGapFrames(benchmark::State& state) {
             if (i > 0) clips[static_cast<size_t>(i - 1)]->Release();
         }
         state.counters["gap_frames"] = static_cast<double>(gaps);
+        state.counters["switch_frames_max"] = static_cast<double>(switchFramesMax);
         state.counters["frames"] = static_cast<double>(host.GetTime().frameCount - startFrame);
         state.counters["switches"] = Switches;
     }

@@ -5,8 +5,9 @@
 //   frame   update + submit + the software back end's drawing of the list: the whole frame.
 // Measured on the loading scene (the first seconds of a first run) and on the map scrolling between its first
 // two screens back and forth with every group of both screens playing its active animation, in the same run.
-// Then the arrival: from the onboarding's change to the map state (what its last tap leads to) to the first
-// frame drawn with the map, as the real time of that work and as the frames it spans at 60 fps.
+// Then the arrival: from the onboarding's change to the map state to the first frame drawn with the map, as
+// the real time of that work and as the frames it spans at 60 fps. The onboarding's last tap asks for that
+// change once its curtain has closed (0.7 s the child watches); the wait after it is this figure.
 // Options: --scrolls=N (back-and-forth scrolls, 6 by default). The machine may be shared: figures are of one run.
 #include <unistd.h>
 

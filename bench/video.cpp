@@ -1,6 +1,6 @@
 // MediaPlayer costs on a 1280x720 H.264 + AAC clip: CPU time to decode and upload it against
 // `ffmpeg -i CLIP -f null -` on the same clip, time from Open to the first picture, and memory per open
-// player.
+// player; the same first-picture time for the onboarding's shipped videos.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/testing/TestHost.h"
 #include "engine/video/MediaPlayer.h"
 
@@ -138,6 +139,29 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);  // target: < 150 ms
+
+// A slide of the onboarding opens its shipped video in the frame the slide starts; this is the time from
+// that open to the first picture, for each of the three shipped videos in turn.
+void BM_OnboardingVideoFirstFrame(benchmark::State& state) {
+    const fs::path clip = fs::path(BERRYLAND_CONTENT_DIR) / "Clips" /
+                          ("Onboarding" + std::to_string(state.range(0)) + "_EN.mp4");
+    if (!fs::exists(clip)) return state.SkipWithError("content not built");
+    engine::TestHost host;
+    engine::MediaPlayer player(host.GetRuntime());
+    for (auto _ : state) {
+        bool ready = false;
+        auto sub = player.FirstFrameReady.Subscribe([&] { ready = true; });
+        auto start = std::chrono::steady_clock::now();
+        player.Open(clip);
+        host.RunUntil([&] { return ready; }, 60.0);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_OnboardingVideoFirstFrame)
+    ->DenseRange(1, 3)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);  // target: < 150 ms
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");

@@ -257,6 +257,14 @@ FileStore::~FileStore() {
         if (auto t = weak.lock()) t->cancel = true;
 }
 
+void FileStore::Shutdown() {
+    shutDown_ = true;
+    for (auto& weak : active_)
+        if (auto t = weak.lock()) t->cancel = true;
+    worker_.WaitIdle();
+    committer_.WaitIdle();
+}
+
 ObjectRef FileStore::Reference(const std::string& path) const {
     auto bad = [&](const char* why) {
         return std::invalid_argument(fmt::format("Object path \"{}\" {}", path, why));
@@ -280,6 +288,7 @@ template <typename T, typename Work>
 Task<T> FileStore::Start(Work work, Progress progress, CancellationToken token, CancellationToken startToken,
                          std::shared_ptr<Chain> chain) {
     auto transfer = std::make_shared<Transfer>();
+    if (shutDown_) transfer->cancel = true;
     auto relay = std::make_shared<ProgressRelay>();
     relay->callback = std::move(progress);
     auto source = std::make_shared<CompletionSource<T>>();

@@ -63,6 +63,11 @@ public:
     // nothing. A request that has begun always runs to its end.
     std::vector<Task<>> GetFiles(std::vector<FileRequest> requests, CancellationToken startToken = {});
 
+    // Cancels every request and waits for the worker threads to hand back what they ran, so the
+    // completions are in the queue before the callers' owners go: the app's shutdown calls it and then
+    // drains the queue. The store takes no requests after it (they end as cancelled).
+    void Shutdown();
+
     struct Transfer;
     struct ProgressRelay;
     struct PendingCommits;
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<FileStoreBackend> backend_;
     std::vector<std::weak_ptr<Transfer>> active_;
     std::shared_ptr<PendingCommits> pending_;
+    bool shutDown_ = false;
     WorkerThread committer_;  // stops after the worker, which hands it files
     WorkerThread worker_;     // last: it stops before the back end goes
 };

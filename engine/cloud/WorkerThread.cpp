@@ -1,5 +1,7 @@
 #include "engine/cloud/WorkerThread.h"
 
+#include <future>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,6 +23,13 @@ void WorkerThread::Submit(std::function<void()> job) {
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void WorkerThread::WaitIdle() {
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    Submit([done] { done->set_value(); });
+    finished.wait();
 }
 
 void WorkerThread::Run() {

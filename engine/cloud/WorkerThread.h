@@ -19,6 +19,8 @@ public:
     WorkerThread& operator=(const WorkerThread&) = delete;
 
     void Submit(std::function<void()> job);
+    // Blocks until every job submitted so far has run. Not from a job of this thread.
+    void WaitIdle();
 
 private:
     void Run();

@@ -18,6 +18,8 @@ Runtime::~Runtime() {
     shuttingDown_ = true;
     for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) (*it)();
     shutdownHooks_.clear();
+    // What the hooks stopped (a cancelled download) hands its end back while its callers still exist.
+    queue_.Drain();
     // Services go in reverse order of creation: later modules lean on earlier ones.
     while (!creationOrder_.empty()) {
         auto last = creationOrder_.back();

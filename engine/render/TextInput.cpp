@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -137,15 +138,28 @@ void TextInput::Emit(DrawList& list, const Matrix2D& toWindow) const {
     Matrix2D m = toWindow * GetTransform().WorldMatrix();
     Rect area = LocalRect();
     constexpr float Ppu = TextRaster::PixelsPerUnit;
+    float caretX = TextRaster::Advance(text_, ByteOf(text_, caret_), fontSize_) / Ppu;
     if (auto& t = raster_.Render(text_, fontSize_, 0, HorizontalAlignment::Left)) {
         Vector2 size{t->Width() / Ppu, t->Height() / Ppu};
-        list.AddRect(t.get(), m, AlignInside(area, size, HorizontalAlignment::Left, VerticalAlignment::Middle),
-                     Rect{0, 0, 1, 1}, GetColor());
+        // Text wider than the field scrolls, as little as keeps the caret inside; only what fits is drawn.
+        float overflow = std::max(0.0f, size.x - area.width);
+        if (!focused_) {
+            scroll_ = 0.0f;
+        } else {
+            scroll_ = std::clamp(scroll_, caretX - area.width, caretX);
+            scroll_ = std::clamp(scroll_, 0.0f, overflow);
+        }
+        float shown = std::min(size.x, area.width);
+        Rect uv{scroll_ / size.x, 0, shown / size.x, 1};
+        Rect at = AlignInside(area, {shown, size.y}, HorizontalAlignment::Left, VerticalAlignment::Middle);
+        list.AddRect(t.get(), m, at, uv, GetColor());
+    } else {
+        scroll_ = 0.0f;
     }
     if (!focused_) return;
     double lit = std::fmod(Runtime::Current().GetTime().unscaledTime - focusTime_, 1.0);
     if (lit >= 0.5) return;
-    float x = area.x + TextRaster::Advance(text_, ByteOf(text_, caret_), fontSize_) / Ppu;
+    float x = area.x + caretX - scroll_;
     float h = TextRaster::LineHeight(fontSize_) / Ppu;
     list.AddRect(nullptr, m, Rect{x, area.y + (area.height - h) / 2, 2.0f / Ppu, h}, Rect{0, 0, 1, 1}, GetColor());
 }

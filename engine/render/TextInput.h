@@ -11,7 +11,9 @@ namespace engine {
 // A one-line UTF-8 text field. A press on it focuses it (starting the platform's text entry); a press
 // elsewhere, Return or Escape ends the edit. While focused it takes typed text at the caret, up to
 // `MaxLength` characters (0: no limit), and Backspace, Delete, Left, Right, Home and End; the caret blinks
-// on unscaled time. Text is drawn left-aligned in the graphic's rectangle with its colour.
+// on unscaled time. Text is drawn left-aligned in the graphic's rectangle with its colour; text wider than the
+// rectangle is cut to it, showing its start while not focused and scrolling to keep the caret in view while
+// focused.
 class TextInput : public Graphic, public IPointerDownHandler {
 public:
     const std::string& Text() const { return text_; }
@@ -53,6 +55,7 @@ private:
     Subscription textSub_;
     Subscription keySub_;
     mutable TextRaster raster_;
+    mutable float scroll_ = 0.0f;  // world units of text hidden to the left
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "MainMapMenu/MainMapScene.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
@@ -33,6 +34,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TexturePrefetch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "BuildPaths.h"
@@ -81,6 +84,9 @@ ScreenInteractiveObjectsGroup& AddGroup(engine::GameObject& screenObject, const 
     object.GetTransform().SetLocalPosition({data.x, data.y, 0.0f});
     object.AddComponent<engine::BoxCollider2D>(engine::Vector2{data.tapWidth, data.tapHeight});
     auto& group = object.AddComponent<ScreenInteractiveObjectsGroup>();
+    // A swipe begun on a group scrolls the map like one begun beside it; the group's tap needs a release
+    // within a few pixels of its press, so the two never both happen.
+    object.AddComponent<ScrollerHorizontalSwipe>();
     group.activityData = data.activity;
     group.clickable = data.clickable;
     for (size_t i = 0; i < data.objects.size(); ++i) {
@@ -230,6 +236,15 @@ void MainMapScene::BuildEmpty(engine::Scene& scene) {
 }
 
 void MainMapScene::Build(engine::Scene& scene, const MainMapData& data) {
+    // The seven full-screen pictures are decoded side by side on worker threads rather than one after
+    // another here: the child waits for them between the tap that leaves the onboarding and the map.
+    std::vector<std::string> pictures{DarkOverlayKey, ArrowKey};
+    for (const MainMapData::Screen& s : data.screens)
+        if (std::find(pictures.begin(), pictures.end(), s.picture) == pictures.end()) pictures.push_back(s.picture);
+    auto& textures = engine::TextureCache::Current();
+    engine::TexturePrefetch prefetch(textures.ContentRoot(), pictures);
+    prefetch.HandTo(textures);
+
     engine::GameObject& cameraObject = AddFrame(scene);
 
     auto& canvas = cameraObject.CreateChild("MapCanvas");

@@ -19,6 +19,7 @@
 #include "Platform/EngineInputPointer.h"
 #include "Services/FirebaseServices/FirebaseStorageService.h"
 #include "Services/FirebaseServices/IInternetConnection.h"
+#include "Services/VideoPlaying/ClipsLoader.h"
 #include "UI/Buttons/CloseMiniGameButton.h"
 #include "UI/Views/CartoonPause/CartoonPauseView.h"
 #include "app/Fakes/FakePlatform.h"
@@ -60,12 +61,15 @@ struct MapLaunch {
     ~MapLaunch() {
         auto& storage = application->Resolve<FirebaseStorageService>();
         auto& network = application->Resolve<IInternetConnection>();
+        auto& loader = application->Resolve<ClipsLoader>();
         host.RunUntil(
             [&] {
                 return !network.HasConnection() ||
-                       (!storage.IsLoading() && storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
+                       (!storage.IsLoading() && !loader.IsLoading() &&
+                        storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
             },
-            20.0);
+            // Generous: on a slow (instrumented) run the worker lags far behind the virtual clock.
+            300.0);
         host.RunFrames(2);
     }
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
@@ -110,14 +114,14 @@ TEST(Scenario, AChildTravelsTheWholeMapAndOpensACartoonAndAGameFromIt) {
         ASSERT_EQ(scroller->screens.size(), 7u);
         app.host.RunFrames(2);
 
-        // Swipes across the sky: one begun on a group is that group's press, not a swipe.
+        // Swipes low across each screen, over its groups as often as not.
         for (int i = 1; i < 7; ++i) {
-            app.input->Drag({1300.0f, 150.0f}, {500.0f, 150.0f}, 6);
+            app.input->Drag({1400.0f, 800.0f}, {600.0f, 800.0f}, 6);
             ASSERT_TRUE(app.ScrollEnded());
             app.host.RunFor(0.2);
             ASSERT_EQ(scroller->CurrentScreenIndex(), i);
         }
-        app.input->Drag({1300.0f, 150.0f}, {500.0f, 150.0f}, 6);
+        app.input->Drag({1400.0f, 800.0f}, {600.0f, 800.0f}, 6);
         app.host.RunFor(1.2);
         EXPECT_EQ(scroller->CurrentScreenIndex(), 6) << "the row ends there";
         MapChild child(app.host, *app.input);

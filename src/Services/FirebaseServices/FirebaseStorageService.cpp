@@ -56,8 +56,13 @@ void FirebaseStorageService::RemoveLeftoverPartFiles() const {
 }
 
 engine::Task<> FirebaseStorageService::Setup() {
-    if (internet_.HasConnection())
+    if (internet_.HasConnection()) {
         storage_ = FileStoreForBucket(settings_.bucket, engine::Runtime::Current().Queue());
+        // A download still running at quit must end while the services waiting for it are alive.
+        engine::Runtime::Current().AddShutdownHook([weak = std::weak_ptr<engine::FileStore>(storage_)] {
+            if (auto store = weak.lock()) store->Shutdown();
+        });
+    }
     co_return;
 }
 

@@ -18,6 +18,7 @@
 #include "Platform/EngineInputPointer.h"
 #include "Services/FirebaseServices/FirebaseStorageService.h"
 #include "Services/FirebaseServices/IInternetConnection.h"
+#include "Services/VideoPlaying/ClipsLoader.h"
 #include "app/Fakes/FakePlatform.h"
 #include "engine/cloud/RecordingEventSink.h"
 #include "engine/scene/GameObject.h"
@@ -82,16 +83,20 @@ public:
     }
     explicit MapApp(MainMapData data = TestMap::Three()) : MapApp(TestMap::Definition(std::move(data))) {}
 
-    // The map fetches the first clips in the background: the app is let go once no download runs.
+    // The map fetches the first clips in the background, a cartoon its own: the app is let go once no download
+    // runs, so no completion from the file store's worker reaches services that have already gone.
     ~MapApp() {
         auto& storage = application->Resolve<FirebaseStorageService>();
         auto& network = application->Resolve<IInternetConnection>();
+        auto& loader = application->Resolve<ClipsLoader>();
         host.RunUntil(
             [&] {
                 return !network.HasConnection() ||
-                       (!storage.IsLoading() && storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
+                       (!storage.IsLoading() && !loader.IsLoading() &&
+                        storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
             },
-            20.0);
+            // Generous: on a slow (instrumented) run the worker lags far behind the virtual clock.
+            300.0);
         host.RunFrames(2);
     }
 

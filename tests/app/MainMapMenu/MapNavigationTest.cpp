@@ -8,6 +8,7 @@
 
 #include "MapFixture.h"
 #include "MainMapMenu/MainScreenMenuEventSender.h"
+#include "Services/CartoonPlaying/CartoonSelector.h"
 #include "UI/Views/SelectActivity/SelectActivityView.h"
 #include "UI/Views/ViewService.h"
 #include "engine/di/DiContainer.h"
@@ -75,8 +76,9 @@ TEST(MapNavigationTest, ArrowsScrollTheRowAndTheSendersReportScreensAndTaps) {
     EXPECT_EQ(app.MapEvents().size(), 5u);
 }
 
-// A swipe towards the left edge shows the next screen, towards the right edge the previous one; during a
-// scroll or at the end of the row it changes nothing.
+// A swipe towards the left edge shows the next screen, towards the right edge the previous one, also one
+// begun on a group (which takes it for no tap); during a scroll, at the end of the row or while the scroller
+// is locked it changes nothing.
 TEST(MapNavigationTest, SwipesScrollOneScreenAndNeverQueue) {
     MapApp app;
     ASSERT_TRUE(app.OnTheMap());
@@ -92,6 +94,18 @@ TEST(MapNavigationTest, SwipesScrollOneScreenAndNeverQueue) {
     swipe(700, 1300);
     ASSERT_TRUE(app.ScrollEnded());
     EXPECT_EQ(index(), 0);
+    auto fribo = engine::InputScript::ScreenPointOf(app.Group("play_fribo").GetGameObject());
+    app.input.Drag(fribo, {fribo.x + 800.0f, fribo.y}, 6);
+    app.host.RunFor(1.2);
+    EXPECT_EQ(index(), 0) << "nothing to the left of the first screen";
+    app.input.Drag(fribo, {fribo.x - 500.0f, fribo.y}, 6);
+    ASSERT_TRUE(app.ScrollEnded());
+    EXPECT_EQ(index(), 1) << "a swipe over Fribo";
+    EXPECT_EQ(app.Machine().CurrentState(), ApplicationState::MainMenu) << "and no tap on him";
+    EXPECT_EQ(app.MapEvents(), (std::vector<std::string>{"view fribo_2", "view fribo_1", "view fribo_2"}));
+    app.TapArrow(false);
+    ASSERT_TRUE(app.ScrollEnded());
+    app.host.RunFor(0.2);
     swipe(700, 1300);  // nothing to the left of the first screen
     app.host.RunFor(1.2);
     EXPECT_EQ(index(), 0);
@@ -103,7 +117,7 @@ TEST(MapNavigationTest, SwipesScrollOneScreenAndNeverQueue) {
 
 // The arrows' pulse: on a middle screen the next arrow first pulses 4 s after the scroll, the previous one
 // 4.5 s after, each then once a second; a view shrinks both and stops them, and once they have grown back the
-// count starts over; a tap stops the pulse for its scroll.
+// count starts over; a tap stops the pulse for its scroll; a cartoon over the map stops it until the map is back.
 TEST(MapNavigationTest, ArrowsPulseAfterAWhileAndStopForViewsAndTaps) {
     MapApp app;
     ASSERT_TRUE(app.OnTheMap());
@@ -163,6 +177,17 @@ TEST(MapNavigationTest, ArrowsPulseAfterAWhileAndStopForViewsAndTaps) {
     ASSERT_TRUE(app.ScrollEnded());
     EXPECT_FALSE(Shown(next));
     EXPECT_TRUE(previous.IsPulsing());
+
+    // The arrows go off with the map's camera under a cartoon, and count down again once back on the map.
+    auto& machine = app.Machine();
+    app.application->Resolve<CartoonSelector>().SelectAndPlay(CartoonNames::FriboFull);
+    ASSERT_TRUE(app.host.RunUntil([&] { return machine.CurrentState() == ApplicationState::Cartoon; }, 5.0));
+    app.host.RunFor(1.0);
+    EXPECT_FALSE(previous.IsPulsing());
+    machine.ChangeState(ApplicationState::MainMenu).Forget();
+    ASSERT_TRUE(app.OnTheMap());
+    EXPECT_TRUE(previous.IsPulsing());
+    EXPECT_FALSE(Shown(next));
 }
 
 // A data file that cannot be read leaves the app on a map without screens, with the error in the log.

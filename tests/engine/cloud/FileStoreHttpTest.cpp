@@ -195,6 +195,26 @@ TEST_F(HttpStore, DestroyingTheStoreEndsItsRequests) {
     EXPECT_FALSE(fs::exists(folder_ / "a.mp4.part"));
 }
 
+// At quit the app must see its downloads end before its services go: once Shutdown returns, the ends are in
+// the queue, so one drain (no waiting for the workers) completes them, and a later request ends cancelled.
+TEST_F(HttpStore, ShutdownHandsBackEveryRequestBeforeItReturns) {
+    server_.Serve("/bucket/slow", Route::Body(Pattern(100000)).Stall(5000));
+    auto first = store_.GetFile(store_.Reference("slow"), folder_ / "a.mp4");
+    auto queued = store_.GetMetadata(store_.Reference("slow"));
+    host_.RunFrames(2);
+    store_.Shutdown();
+    host_.GetRuntime().Queue().Drain();
+    ASSERT_TRUE(first.IsCompleted());
+    ASSERT_TRUE(queued.IsCompleted());
+    EXPECT_THROW(first.GetResult(), engine::OperationCanceled);
+    EXPECT_THROW(queued.GetResult(), engine::OperationCanceled);
+    EXPECT_FALSE(fs::exists(folder_ / "a.mp4.part"));
+
+    auto late = store_.GetMetadata(store_.Reference("slow"));
+    Finish(late);
+    EXPECT_THROW(late.GetResult(), engine::OperationCanceled);
+}
+
 TEST_F(HttpStore, RefusedConnectionFails) {
     uint16_t port;
     {

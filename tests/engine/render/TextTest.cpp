@@ -50,6 +50,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, Alignment,
                                            AlignCase{HorizontalAlignment::Center, VerticalAlignment::Middle, {4, 1.5f, 2, 1}},
                                            AlignCase{HorizontalAlignment::Right, VerticalAlignment::Bottom, {8, 0, 2, 1}}));
 
+namespace {
+
+// The columns holding red pixels of a frame, and whether those pixels are pure red.
+struct RedExtent {
+    int minX;
+    int maxX;
+    bool onlyRed;
+};
+
+RedExtent RedExtentOf(const SDL_Surface& px) {
+    RedExtent red{px.w, -1, true};
+    for (int y = 0; y < px.h; ++y) {
+        for (int x = 0; x < px.w; ++x) {
+            auto* q = static_cast<const uint8_t*>(px.pixels) + y * px.pitch + x * 4;
+            if (q[0] < 128) continue;
+            red.minX = std::min(red.minX, x);
+            red.maxX = std::max(red.maxX, x);
+            red.onlyRed = red.onlyRed && q[1] < 40 && q[2] < 40;
+        }
+    }
+    return red;
+}
+
+}  // namespace
+
 TEST_F(RenderFixture, LeftAlignedTextStartsAtTheLeftEdgeInItsColour) {
     Camera& cam = AddCamera();
     cam.SetBackgroundColor(Color::Black());
@@ -59,23 +84,12 @@ TEST_F(RenderFixture, LeftAlignedTextStartsAtTheLeftEdgeInItsColour) {
     label.SetAlignment(HorizontalAlignment::Left);
     label.SetColor(Color(1, 0, 0));
     host.RunFrames(1);
-    SurfacePtr px = backend->ReadPixels();
-    int minX = px->w, maxX = -1;
-    bool onlyRed = true;
-    for (int y = 0; y < px->h; ++y) {
-        for (int x = 0; x < px->w; ++x) {
-            auto* q = static_cast<uint8_t*>(px->pixels) + y * px->pitch + x * 4;
-            if (q[0] < 128) continue;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            onlyRed = onlyRed && q[1] < 40 && q[2] < 40;
-        }
-    }
+    RedExtent red = RedExtentOf(*backend->ReadPixels());
     // The area's left edge is world x -3: window x 480 - 3 * 50.
-    EXPECT_GE(minX, 330);
-    EXPECT_LE(minX, 345);
-    EXPECT_LT(maxX, 480);
-    EXPECT_TRUE(onlyRed);
+    EXPECT_GE(red.minX, 330);
+    EXPECT_LE(red.minX, 345);
+    EXPECT_LT(red.maxX, 480);
+    EXPECT_TRUE(red.onlyRed);
 }
 
 namespace {
@@ -132,4 +146,37 @@ TEST_F(TextFieldTest, APressElsewhereEndsTheEdit) {
     EXPECT_EQ(ends, std::vector<std::string>{"ok"});
     field->SetText("toolongtext");
     EXPECT_EQ(field->Text(), "toolo");
+}
+
+TEST_F(RenderFixture, AFieldCutsLongTextToItsRectangleAndScrollsToTheCaretWhileTyping) {
+    Camera& cam = AddCamera();
+    cam.SetBackgroundColor(Color::Black());
+    UseSoftware(960, 540);
+    InputScript script{host};
+    GameObject& o = scene.CreateObject("field");
+    auto& field = o.AddComponent<TextInput>();
+    field.SetSize({4, 1.5f});  // window x 380 to 580
+    field.SetFontSize(60);
+    field.SetColor(Color(1, 0, 0));
+    field.SetText("Make a game with frogs and bees, and more frogs");
+    auto columns = [&] {
+        host.RunFrames(1);
+        RedExtent red = RedExtentOf(*backend->ReadPixels());
+        return std::pair{red.minX, red.maxX};
+    };
+    auto [idleMin, idleMax] = columns();
+    EXPECT_LE(idleMin, 390) << "not focused: the start shows";
+    EXPECT_LE(idleMax, 581);
+
+    script.TapObject("field");  // the caret goes to the end, so the end shows
+    script.Type(" too");
+    auto [typingMin, typingMax] = columns();
+    EXPECT_GE(typingMin, 379);
+    EXPECT_LE(typingMax, 581);
+    EXPECT_GE(typingMax, 565);
+
+    script.Key(SDLK_HOME);  // back to the start: the field scrolls back
+    auto [homeMin, homeMax] = columns();
+    EXPECT_LE(homeMin, 390);
+    EXPECT_LE(homeMax, 581);
 }

@@ -10,6 +10,12 @@ namespace app {
 // the illustration and the dark overlay, which the map scene gives every screen.
 class SuggestionScreenContent {
 public:
+    // The box's size and place on the screen, in the illustration's local units (19.2 x 10.8, origin at
+    // the centre, y up).
+    static constexpr float BoxWidth = 10.0f;
+    static constexpr float BoxHeight = 6.0f;
+    static constexpr float BoxY = -0.4f;
+
     // Adds the screen component and the box under `screenObject` (in the illustration's local units) and
     // returns the screen, for the map to set its illustration and overlay on.
     static MenuScreen& Build(engine::GameObject& screenObject);

@@ -17,10 +17,8 @@ void SupportButton::OnPointerDown(const engine::PointerEventData&) {
 
 bool SupportButton::SendEmail() {
     if (!remoteConfig_ || !localization_ || !device_) return false;
-    std::string body = SupportMail::WithDeviceFacts(localization_->GetTerm(SupportMail::BodyKey), device_->AppVersion(),
-                                                    device_->DeviceModel(), device_->OsName());
-    return device_->OpenURL(
-        SupportMail::Compose(remoteConfig_->GetSupportLink(), localization_->GetTerm(SupportMail::HeaderKey), body));
+    return SupportMail::Open(*device_, remoteConfig_->GetSupportLink(), localization_->GetTerm(SupportMail::HeaderKey),
+                             localization_->GetTerm(SupportMail::BodyKey));
 }
 
 }  // namespace app

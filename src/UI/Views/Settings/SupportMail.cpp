@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "Platform/IDevice.h"
+
 namespace app {
 
 std::string SupportMail::PercentEncode(std::string_view text) {
@@ -34,6 +36,11 @@ std::string SupportMail::WithDeviceFacts(std::string_view body, std::string_view
     out += "\n";
     out += osName;
     return out;
+}
+
+bool SupportMail::Open(IDevice& device, std::string_view address, std::string_view subject, std::string_view text) {
+    std::string body = WithDeviceFacts(text, device.AppVersion(), device.DeviceModel(), device.OsName());
+    return device.OpenURL(Compose(address, subject, body));
 }
 
 }  // namespace app

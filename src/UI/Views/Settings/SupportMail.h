@@ -4,6 +4,8 @@
 
 namespace app {
 
+class IDevice;
+
 // The mails to the app's makers: "mailto:<address>?subject=<subject>&body=<body>", with the subject and
 // the body percent-encoded byte by byte (UTF-8 and line breaks included), so no text typed or translated
 // can add fields to the mail or end it early.
@@ -18,6 +20,8 @@ struct SupportMail {
     // system on lines of their own.
     static std::string WithDeviceFacts(std::string_view body, std::string_view appVersion,
                                        std::string_view deviceModel, std::string_view osName);
+    // Hands the mail with `text` and the device's facts to the mail application; false when it was refused.
+    static bool Open(IDevice& device, std::string_view address, std::string_view subject, std::string_view text);
 };
 
 }  // namespace app
