@@ -4,6 +4,8 @@
 #include "MainMapMenu/Screens/AudioTaleScreen/AudioTaleMuteButton.h"
 #include "MainMapMenu/Screens/AudioTaleScreen/AudioTalePauseButton.h"
 #include "MainMapMenu/Screens/AudioTaleScreen/PlayAudioTaleButton.h"
+#include <functional>
+
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Delay.h"
 #include "engine/tween/TransformTweens.h"
@@ -85,8 +87,13 @@ engine::Task<> AudioTaleBase::OpenAndPlay() {
     OnOpenAndPlay.Raise();
     if (backgroundMusic) backgroundMusic->Fade(0.0f).Forget();
     co_await engine::Delay(delayBeforePlay, DestroyToken());
+    // Open from here: should the narration still be loading, or never come, the back button must close
+    // the book all the same rather than leave the map locked behind an empty player.
+    isOpened = true;
     ShowUI().Forget();
-    Play(0.0f).Forget();
+    std::function<bool()> ready = [this] { return !isOpened || audioTaleSound.IsValid(); };
+    co_await engine::WaitUntil(std::move(ready), DestroyToken());
+    if (isOpened) Play(0.0f).Forget();
 }
 
 engine::Task<> AudioTaleBase::Play(float startTime) {

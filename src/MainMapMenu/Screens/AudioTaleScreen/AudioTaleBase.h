@@ -30,7 +30,8 @@ class PlayAudioTaleButton;
 // its own) plays. The player pauses and resumes, jumps rewindStep seconds either way, shows the share heard,
 // pauses the tale's music on its own, and closes everything on the back button's second tap. The narration
 // is loaded once the scene is built and again on every language change, which stops a tale that plays; until
-// it has loaded, play and the jumps do nothing. The container calls Initialize and Dispose.
+// it has loaded, play and the jumps do nothing, and an opened book waits for it (and still closes). The
+// container calls Initialize and Dispose.
 class AudioTaleBase : public engine::Component, public engine::IInitializable, public engine::IDisposable {
 public:
     using ConstructInject = engine::Deps<AudioService, BackgroundMusic, LanguageService>;

@@ -108,6 +108,40 @@ TEST_F(AudioTaleTest, BeforeTheNarrationHasLoadedPlayAndTheJumpsDoNothing) {
     EXPECT_FALSE(pig->Narration().IsPlaying());
 }
 
+TEST_F(AudioTaleTest, ABookOpenedBeforeItsNarrationHasLoadedWaitsForItAndStillCloses) {
+    loader.held.insert("PigsTale_UK");
+    language.ChangeLanguage(Language::UK);
+    ScrollTo(*pigScreen);
+    Tap(Book(*pig));
+    host.RunFor(3.0);
+    EXPECT_TRUE(pig->IsOpened());
+    EXPECT_FLOAT_EQ(pig->player->LocalScale().x, 1.0f);
+    EXPECT_FALSE(pig->Narration());
+    {
+        SCOPED_TRACE("it arrives and plays");
+        loader.held.clear();
+        ASSERT_TRUE(host.RunUntil([&] { return pig->Narration().IsPlaying(); }, 1.0));
+        EXPECT_EQ(pig->Narration().Name(), "PigsTale_UK");
+    }
+    {
+        SCOPED_TRACE("a narration that never comes: the back button closes all the same");
+        loader.held.insert("PigsTale_ES");
+        language.ChangeLanguage(Language::ES);
+        Tap(*pig->backButton);
+        Tap(*pig->backButton);
+        ASSERT_TRUE(host.RunUntil([&] { return !pig->IsOpened(); }, 5.0));
+        EXPECT_FALSE(scroller->Lock);
+        Tap(Book(*pig));
+        host.RunFor(3.0);
+        ASSERT_TRUE(pig->IsOpened());
+        Tap(*pig->backButton);
+        Tap(*pig->backButton);
+        ASSERT_TRUE(host.RunUntil([&] { return !pig->IsOpened(); }, 5.0));
+        EXPECT_FALSE(scroller->Lock);
+        EXPECT_FALSE(Book(*pig).Block());
+    }
+}
+
 TEST_F(AudioTaleTest, ALanguageChangeStopsTheTaleAndTheNextPlayStartsTheNewNarrationFromItsStart) {
     OpenTale(*pig, *pigScreen);
     host.RunFor(8.0);
