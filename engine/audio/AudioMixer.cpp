@@ -129,11 +129,7 @@ void AudioMixer::MixSource(Source& s, float* out, size_t frames) {
             break;
         }
         size_t n = std::min(length - s.position, frames - done);
-        const float* src = s.clip->Samples() + s.position * C;
-        float* dst = out + done * C;
-        if (gain != 0.0f) {
-            for (size_t i = 0; i < n * C; ++i) dst[i] += src[i] * gain;
-        }
+        s.clip->MixInto(out + done * C, s.position, n, gain);
         s.position += n;
         done += n;
     }

@@ -23,8 +23,8 @@ TEST(AudioDecoder, DecodesEachShippedFormatToTheMixerFormat) {
         float peak = 0.0f;
         double leftMinusRight = 0.0;
         for (size_t i = 0; i < clip->Frames(); ++i) {
-            peak = std::max(peak, std::abs(clip->Samples()[2 * i]));
-            leftMinusRight += std::abs(clip->Samples()[2 * i] - clip->Samples()[2 * i + 1]);
+            peak = std::max(peak, std::abs(clip->Sample(i, 0)));
+            leftMinusRight += std::abs(clip->Sample(i, 0) - clip->Sample(i, 1));
         }
         EXPECT_NEAR(peak, 0.5f, 0.06f);
         EXPECT_LT(leftMinusRight, 1e-3);  // mono goes to both channels
