@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "BuildPaths.h"
 #include "MapFixture.h"
 #include "MainMapMenu/MainScreenMenuEventSender.h"
 #include "Services/CartoonPlaying/CartoonSelector.h"
@@ -192,7 +195,8 @@ TEST(MapNavigationTest, ArrowsPulseAfterAWhileAndStopForViewsAndTaps) {
 
 // A data file that cannot be read leaves the app on a map without screens, with the error in the log.
 TEST(MapNavigationTest, ABrokenMapFileIsLoggedNotACrash) {
-    auto file = std::filesystem::temp_directory_path() / "berryland-broken-map.json";
+    // Under the build folder and named per process, so parallel runs never share it.
+    auto file = std::filesystem::path(BERRYLAND_BUILD_DIR) / ("broken-map-" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream out(file);
         out << R"({"screens": [{"name": "fribo_1", "picture": "MiniGames/PickCarrots/Background"}]})";
