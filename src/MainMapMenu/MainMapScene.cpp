@@ -135,6 +135,8 @@ MenuScreen& AddScreen(engine::GameObject& parent, const MainMapData::Screen& dat
 
     // Over the illustration and under the groups; only its alpha ever changes.
     auto& overlayObject = object.CreateChild("DarkOverlay");
+    // A flat colour, so a small picture drawn large looks the same and keeps 8 MB of pixels out of memory.
+    overlayObject.GetTransform().SetLocalScale({MainMapScene::OverlayScale, MainMapScene::OverlayScale, 1.0f});
     auto& overlay = overlayObject.AddComponent<engine::SpriteRenderer>();
     overlay.SetSortingLayer(engine::SortingLayers::Background);
     overlay.SetSortingOrder(10);

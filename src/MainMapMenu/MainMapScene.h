@@ -20,6 +20,8 @@ public:
     static constexpr const char* NextButtonName = "NextScreenButton";
     static constexpr const char* SwipeAreaName = "MapSwipeArea";
     static constexpr const char* DarkOverlayKey = "MainMap/Screens/DarkOverlay";
+    // The overlay's picture is drawn at this scale (it is a tenth of a screen's size).
+    static constexpr float OverlayScale = 10.0f;
     static constexpr const char* ArrowKey = "MainMap/ArrowNext";
 
     static std::filesystem::path DataFile();
