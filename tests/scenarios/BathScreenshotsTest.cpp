@@ -12,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfacePtr.h"
+#include "support/Screenshot.h"
 
 using namespace app;
 using namespace app::testing;
@@ -20,23 +21,12 @@ using namespace app::testing;
 // screenshots/Bath2MiniGame-Phase<n>.png in the build folder; each picture shows a scene, not a flat colour.
 TEST_F(MapScenario, BathPhasesOnScreen) {
     GiveFiveWatch giveFive(application);
-    std::filesystem::create_directories("screenshots");
     std::set<int> written;
     auto shoot = [&](int phase) {
-        auto backend = engine::RenderBackend::CreateSoftware(480, 270);
-        auto& render = engine::RenderSystem::Current();
-        render.SetBackend(backend.get());
-        host.RunFrames(1);
-        engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-        render.SetBackend(nullptr);
-        std::string file = "screenshots/Bath2MiniGame-Phase" + std::to_string(phase) + ".png";
-        ASSERT_EQ(IMG_SavePNG(shot.get(), file.c_str()), 0) << file;
-        std::set<uint32_t> colours;
-        for (int y = 0; y < shot->h; y += 9) {
-            auto* row = static_cast<const uint32_t*>(shot->pixels) + y * (shot->pitch / 4);
-            for (int x = 0; x < shot->w; x += 9) colours.insert(row[x]);
-        }
-        EXPECT_GT(colours.size(), 20u) << file;
+        engine::SurfacePtr shot = testsupport::DrawFrames(480, 270, [&] { host.RunFrames(1); });
+        std::string name = "Bath2MiniGame-Phase" + std::to_string(phase);
+        testsupport::SaveScreenshot(shot.get(), name);
+        testsupport::ExpectAScene(shot.get(), name);
         written.insert(phase);
     };
     ASSERT_TRUE(StartGame(MiniGameNames::Bath2));

@@ -14,6 +14,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfacePtr.h"
+#include "support/Screenshot.h"
 
 namespace app::testing {
 namespace {
@@ -32,15 +33,8 @@ protected:
     }
     // Draws the next frames with the software back end into screenshots/<name>.png in the build folder.
     void Shoot(const std::string& name, double settle) {
-        const auto folder = std::filesystem::path(BERRYLAND_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        auto backend = engine::RenderBackend::CreateSoftware(960, 540);
-        auto& render = engine::RenderSystem::Current();
-        render.SetBackend(backend.get());
-        host.RunFor(settle);
-        engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-        render.SetBackend(nullptr);
-        ASSERT_EQ(IMG_SavePNG(shot.get(), (folder / (name + ".png")).c_str()), 0);
+        engine::SurfacePtr shot = testsupport::DrawFrames(960, 540, [&] { host.RunFor(settle); });
+        testsupport::SaveScreenshot(shot.get(), name);
     }
 };
 

@@ -30,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
+#include "support/Screenshot.h"
 
 using namespace app;
 using namespace app::testing;
@@ -170,8 +171,6 @@ TEST(Scenario, EachMapScreenIsDrawnIntoAScreenshot) {
     MapLaunch app(nullptr);
     ASSERT_TRUE(app.Settled(ApplicationState::MainMenu, 10.0));
     ASSERT_TRUE(app.host.RunUntil([] { return MapChild::OnTheMap(); }, 5.0));
-    const std::filesystem::path folder = std::filesystem::path(BERRYLAND_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
     MapChild child(app.host, *app.input);
     auto* scroller = MapChild::Scroller();
     for (int i = 0; i < static_cast<int>(scroller->screens.size()); ++i) {
@@ -179,19 +178,8 @@ TEST(Scenario, EachMapScreenIsDrawnIntoAScreenshot) {
         std::string name = scroller->screens[static_cast<size_t>(i)]->GetGameObject().Name();
         SCOPED_TRACE(name);
         app.host.RunFor(2.5);  // the first group comes to life
-        auto backend = engine::RenderBackend::CreateSoftware(960, 540);
-        auto& render = engine::RenderSystem::Current();
-        render.SetBackend(backend.get());
-        app.host.RunFrames(1);
-        engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-        render.SetBackend(nullptr);
-        std::string file = (folder / ("MainMap-" + name + ".png")).string();
-        ASSERT_EQ(IMG_SavePNG(shot.get(), file.c_str()), 0) << file;
-        std::set<uint32_t> colours;
-        for (int y = 0; y < shot->h; y += 9) {
-            auto* row = static_cast<const uint32_t*>(shot->pixels) + y * (shot->pitch / 4);
-            for (int x = 0; x < shot->w; x += 9) colours.insert(row[x]);
-        }
-        EXPECT_GT(colours.size(), 20u) << file;
+        engine::SurfacePtr shot = testsupport::DrawFrames(960, 540, [&] { app.host.RunFrames(1); });
+        testsupport::SaveScreenshot(shot.get(), "MainMap-" + name);
+        testsupport::ExpectAScene(shot.get(), name);
     }
 }

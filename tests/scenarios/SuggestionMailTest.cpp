@@ -13,6 +13,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfacePtr.h"
+#include "support/Screenshot.h"
 
 using namespace app;
 using namespace app::testing;
@@ -33,13 +34,8 @@ TEST_F(MapScenario, AnIdeaTypedOnTheLastScreenReachesTheMailApplicationAndTheMap
     input.Type("More frogs & bees?");
     {
         // A look at the box on its board, in screenshots/ of the build folder.
-        std::filesystem::create_directories("screenshots");
-        auto backend = engine::RenderBackend::CreateSoftware(960, 540);
-        engine::RenderSystem::Current().SetBackend(backend.get());
-        host.RunFrames(1);
-        engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-        engine::RenderSystem::Current().SetBackend(nullptr);
-        ASSERT_EQ(IMG_SavePNG(shot.get(), "screenshots/SuggestionScreen.png"), 0);
+        engine::SurfacePtr shot = testsupport::DrawFrames(960, 540, [&] { host.RunFrames(1); });
+        testsupport::SaveScreenshot(shot.get(), "SuggestionScreen");
     }
     input.TapObject("SendButton");
 

@@ -18,6 +18,7 @@
 #include "engine/render/SurfacePtr.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "support/Screenshot.h"
 
 namespace app::testing {
 
@@ -33,8 +34,6 @@ inline void WriteGameStartShots(std::initializer_list<MiniGameNames> games, doub
     Application application(host.GetRuntime(), std::move(ports));
     auto& machine = application.Resolve<AppStateMachine>();
     ASSERT_TRUE(host.RunUntil([&] { return machine.CurrentState() == ApplicationState::MainMenu; }, 10.0));
-    const std::filesystem::path folder = std::filesystem::path(BERRYLAND_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
 
     for (MiniGameNames game : games) {
         std::string scene = std::string(ToString(game)) + "MiniGame";
@@ -42,20 +41,9 @@ inline void WriteGameStartShots(std::initializer_list<MiniGameNames> games, doub
         application.Resolve<MiniGameSelector>().Select(game);
         machine.ChangeState(ApplicationState::MiniGame).Forget();
         ASSERT_TRUE(host.RunUntil([&] { return engine::SceneManager::Current().IsLoaded(scene); }, 5.0));
-        auto backend = engine::RenderBackend::CreateSoftware(480, 270);
-        auto& render = engine::RenderSystem::Current();
-        render.SetBackend(backend.get());
-        host.RunFor(settleSeconds);
-        engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-        render.SetBackend(nullptr);
-        ASSERT_EQ(IMG_SavePNG(shot.get(), (folder / (scene + ".png")).c_str()), 0);
-
-        std::set<uint32_t> colours;
-        for (int y = 0; y < shot->h; y += 9) {
-            auto* row = static_cast<const uint32_t*>(shot->pixels) + y * (shot->pitch / 4);
-            for (int x = 0; x < shot->w; x += 9) colours.insert(row[x]);
-        }
-        EXPECT_GT(colours.size(), 20u);
+        engine::SurfacePtr shot = testsupport::DrawFrames(480, 270, [&] { host.RunFor(settleSeconds); });
+        testsupport::SaveScreenshot(shot.get(), scene);
+        testsupport::ExpectAScene(shot.get(), scene);
 
         machine.ChangeState(ApplicationState::MainMenu).Forget();
         ASSERT_TRUE(host.RunUntil([&] { return !engine::SceneManager::Current().IsLoaded(scene); }, 10.0));

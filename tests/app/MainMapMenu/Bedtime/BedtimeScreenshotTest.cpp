@@ -8,6 +8,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfacePtr.h"
+#include "support/Screenshot.h"
 
 namespace app::testing {
 namespace {
@@ -16,15 +17,8 @@ using BedtimeScreenshot = BedtimeFixture;
 
 // Draws the frame after `settle` seconds into screenshots/<name>.png in the build folder.
 void Shoot(engine::TestHost& host, const std::string& name, double settle) {
-    const std::filesystem::path folder = std::filesystem::path(BERRYLAND_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    auto backend = engine::RenderBackend::CreateSoftware(960, 540);
-    auto& render = engine::RenderSystem::Current();
-    render.SetBackend(backend.get());
-    host.RunFor(settle);
-    engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-    render.SetBackend(nullptr);
-    ASSERT_EQ(IMG_SavePNG(shot.get(), (folder / (name + ".png")).c_str()), 0);
+    engine::SurfacePtr shot = testsupport::DrawFrames(960, 540, [&] { host.RunFor(settle); });
+    testsupport::SaveScreenshot(shot.get(), name);
 }
 
 // The screens' content without the map's illustrations: the character, the closed book, then the open tale.
