@@ -1,12 +1,10 @@
 #include "MainMapMenu/MainMapData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "Common/CartoonNames.h"
 #include "Common/MiniGameNames.h"
+#include "Extensions/FileExtensions.h"
 #include "Services/Analytics/InteractiveObjectActionEvent.h"
 
 namespace app {
@@ -153,11 +151,9 @@ MainMapData MainMapData::Parse(std::string_view text, const std::string& file) {
 }
 
 MainMapData MainMapData::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw MainMapDataError(path.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    auto text = ReadTextFile(path);
+    if (!text) throw MainMapDataError(path.string() + ": cannot be read");
+    return Parse(*text, path.string());
 }
 
 }  // namespace app

@@ -31,6 +31,7 @@
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
 #include "support/Screenshot.h"
+#include "app/Fakes/ClipDownloadsSettled.h"
 
 using namespace app;
 using namespace app::testing;
@@ -58,21 +59,7 @@ struct MapLaunch {
         application = std::make_unique<Application>(host.GetRuntime(), std::move(ports));
         input = std::make_unique<engine::InputScript>(host);
     }
-    // The map's background download ends before the app goes.
-    ~MapLaunch() {
-        auto& storage = application->Resolve<FirebaseStorageService>();
-        auto& network = application->Resolve<IInternetConnection>();
-        auto& loader = application->Resolve<ClipsLoader>();
-        host.RunUntil(
-            [&] {
-                return !network.HasConnection() ||
-                       (!storage.IsLoading() && !loader.IsLoading() &&
-                        storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
-            },
-            // Generous: on a slow (instrumented) run the worker lags far behind the virtual clock.
-            300.0);
-        host.RunFrames(2);
-    }
+    ~MapLaunch() { WaitForClipDownloads(host, *application); }
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
     bool Settled(ApplicationState state, double seconds) {
         return host.RunUntil([&] { return Machine().CurrentState() == state && !Machine().IsChanging(); }, seconds);

@@ -27,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
+#include "app/Fakes/ClipDownloadsSettled.h"
 
 namespace app::testing {
 
@@ -49,19 +50,7 @@ protected:
         ASSERT_TRUE(Settled(ApplicationState::MainMenu, 10.0));
         ASSERT_TRUE(host.RunUntil([] { return MapChild::OnTheMap(); }, 5.0));
     }
-    // The map fetches its first clips in the background: the app is let go once no download runs, so no
-    // completion from the file store's worker reaches services that have already gone.
-    void TearDown() override {
-        auto& storage = application.Resolve<FirebaseStorageService>();
-        auto& network = application.Resolve<IInternetConnection>();
-        host.RunUntil(
-            [&] {
-                return !network.HasConnection() ||
-                       (!storage.IsLoading() && storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
-            },
-            20.0);
-        host.RunFrames(2);
-    }
+    void TearDown() override { WaitForClipDownloads(host, application); }
 
     static std::string SceneOf(MiniGameNames game) { return std::string(ToString(game)) + "MiniGame"; }
     static engine::SceneManager& Scenes() { return engine::SceneManager::Current(); }

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "Cartoons/InteractiveClipNames.h"
+#include "Extensions/FileExtensions.h"
 #include "engine/core/Log.h"
 #include "BuildPaths.h"
 
@@ -63,11 +62,9 @@ InteractiveDataContainer InteractiveDataContainer::Parse(const std::string& json
 }
 
 InteractiveDataContainer InteractiveDataContainer::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("InteractiveDataContainer: cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    auto text = ReadTextFile(file);
+    if (!text) throw std::runtime_error("InteractiveDataContainer: cannot read " + file.string());
+    return Parse(*text);
 }
 
 InteractiveDataContainer InteractiveDataContainer::LoadBuilt() {

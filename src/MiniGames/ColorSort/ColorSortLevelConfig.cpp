@@ -1,10 +1,10 @@
 #include "MiniGames/ColorSort/ColorSortLevelConfig.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "Extensions/FileExtensions.h"
 
 namespace app::color_sort {
 namespace {
@@ -61,12 +61,10 @@ ColorSortLevels ColorSortLevelsFile::Parse(const std::string& jsonText) {
 }
 
 ColorSortLevels ColorSortLevelsFile::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("ColorSortLevelConfig: cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    auto text = ReadTextFile(file);
+    if (!text) throw std::runtime_error("ColorSortLevelConfig: cannot read " + file.string());
     try {
-        return Parse(text.str());
+        return Parse(*text);
     } catch (const std::exception& e) {
         throw std::invalid_argument(file.filename().string() + ": " + e.what());
     }

@@ -1,9 +1,9 @@
 #include "MiniGames/FeedTheAnimals/FoodConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "Extensions/FileExtensions.h"
 
 namespace app::feed_animals {
 
@@ -25,11 +25,9 @@ std::vector<FoodData> FoodConfig::Parse(const std::string& jsonText) {
 }
 
 std::vector<FoodData> FoodConfig::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("FoodConfig: cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    auto text = ReadTextFile(file);
+    if (!text) throw std::runtime_error("FoodConfig: cannot read " + file.string());
+    return Parse(*text);
 }
 
 }  // namespace app::feed_animals

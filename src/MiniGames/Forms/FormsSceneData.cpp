@@ -1,9 +1,9 @@
 #include "MiniGames/Forms/FormsSceneData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "Extensions/FileExtensions.h"
 
 namespace app {
 namespace {
@@ -41,12 +41,10 @@ FormsSceneData FormsSceneData::Parse(const std::string& jsonText) {
 }
 
 FormsSceneData FormsSceneData::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::invalid_argument("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
+    auto text = ReadTextFile(file);
+    if (!text) throw std::invalid_argument("cannot read " + file.string());
     try {
-        return Parse(text.str());
+        return Parse(*text);
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument(file.filename().string() + ": " + e.what());
     }

@@ -1,9 +1,9 @@
 #include "Services/ActivitySelecting/MiniGameOrderConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
+
+#include "Extensions/FileExtensions.h"
 
 namespace app {
 
@@ -24,11 +24,9 @@ MiniGameOrderConfig MiniGameOrderConfig::Parse(const std::string& jsonText) {
 }
 
 MiniGameOrderConfig MiniGameOrderConfig::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("MiniGameOrderConfig: cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    auto text = ReadTextFile(file);
+    if (!text) throw std::runtime_error("MiniGameOrderConfig: cannot read " + file.string());
+    return Parse(*text);
 }
 
 }  // namespace app

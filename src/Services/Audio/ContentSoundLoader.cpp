@@ -1,7 +1,6 @@
 #include "Services/Audio/ContentSoundLoader.h"
 
 #include <exception>
-#include <future>
 #include <system_error>
 
 #include "BuildPaths.h"
@@ -29,11 +28,7 @@ void ContentSoundLoader::Release(const std::string& key) {
 }
 
 void ContentSoundLoader::FinishBackgroundDecodes() {
-    if (!worker_) return;
-    // Jobs run in order: once this one has run, every decode before it has posted its result.
-    std::promise<void> reached;
-    worker_->Submit([&reached] { reached.set_value(); });
-    reached.get_future().wait();
+    if (worker_) worker_->WaitIdle();
 }
 
 engine::Task<std::shared_ptr<const engine::AudioClip>> ContentSoundLoader::Load(std::string key) {

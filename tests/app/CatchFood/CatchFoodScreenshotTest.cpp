@@ -19,6 +19,7 @@
 #include "engine/render/SurfacePtr.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "support/Screenshot.h"
 
 using namespace app;
 using namespace app::catch_food;
@@ -28,20 +29,9 @@ namespace {
 // Draws one frame with the software back end into screenshots/<name>.png in the build folder; the picture
 // must show a scene, not one flat colour.
 void Shot(engine::TestHost& host, const std::string& name) {
-    auto backend = engine::RenderBackend::CreateSoftware(480, 270);
-    auto& render = engine::RenderSystem::Current();
-    render.SetBackend(backend.get());
-    host.RunFrames(1);
-    engine::SurfacePtr shot = engine::ToRgba(backend->ReadPixels().get());
-    render.SetBackend(nullptr);
-    std::filesystem::create_directories("screenshots");
-    ASSERT_EQ(IMG_SavePNG(shot.get(), ("screenshots/" + name + ".png").c_str()), 0);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < shot->h; y += 9) {
-        auto* row = static_cast<const uint32_t*>(shot->pixels) + y * (shot->pitch / 4);
-        for (int x = 0; x < shot->w; x += 9) colours.insert(row[x]);
-    }
-    EXPECT_GT(colours.size(), 20u) << name;
+    engine::SurfacePtr shot = testsupport::DrawFrames(480, 270, [&] { host.RunFrames(1); });
+    testsupport::SaveScreenshot(shot.get(), name);
+    testsupport::ExpectAScene(shot.get(), name);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/TestHost.h"
+#include "app/Fakes/ClipDownloadsSettled.h"
 
 namespace app::testing {
 
@@ -83,22 +84,7 @@ public:
     }
     explicit MapApp(MainMapData data = TestMap::Three()) : MapApp(TestMap::Definition(std::move(data))) {}
 
-    // The map fetches the first clips in the background, a cartoon its own: the app is let go once no download
-    // runs, so no completion from the file store's worker reaches services that have already gone.
-    ~MapApp() {
-        auto& storage = application->Resolve<FirebaseStorageService>();
-        auto& network = application->Resolve<IInternetConnection>();
-        auto& loader = application->Resolve<ClipsLoader>();
-        host.RunUntil(
-            [&] {
-                return !network.HasConnection() ||
-                       (!storage.IsLoading() && !loader.IsLoading() &&
-                        storage.CheckIfContentDownloaded({"Fribi_1", "Pomsy_1"}));
-            },
-            // Generous: on a slow (instrumented) run the worker lags far behind the virtual clock.
-            300.0);
-        host.RunFrames(2);
-    }
+    ~MapApp() { WaitForClipDownloads(host, *application); }
 
     AppStateMachine& Machine() { return application->Resolve<AppStateMachine>(); }
     bool OnTheMap(double seconds = 10.0) {
